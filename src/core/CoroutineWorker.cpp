@@ -1,0 +1,31 @@
+#include "core/CoroutineWorker.h"
+
+#include <algorithm>
+
+#include "core/CoroutineController.h"
+#include "engine/Scene.h"
+
+namespace {
+
+engine::ObjectRef<CoroutineWorker> g_instance;
+
+}  // namespace
+
+CoroutineWorker::CoroutineWorker()
+    : _started(CoroutineController::CoroutineStarted,
+               [this](OstCoroutine& coroutine) { ActiveCoroutines.push_back(coroutine.Key().value_or("")); }),
+      _finished(CoroutineController::CoroutineFinished, [this](OstCoroutine& coroutine, bool) {
+          const auto found =
+              std::find(ActiveCoroutines.begin(), ActiveCoroutines.end(), coroutine.Key().value_or(""));
+          if (found != ActiveCoroutines.end()) ActiveCoroutines.erase(found);
+      }) {}
+
+CoroutineWorker* CoroutineWorker::Instance() {
+    if (CoroutineWorker* live = g_instance.Get()) return live;
+    if (!engine::Scene::HasCurrent()) return nullptr;
+    engine::Scene& scene = engine::Scene::Current();
+    engine::GameObject& host = scene.CreateObject("_CoroutineWorker");
+    scene.DontDestroyOnLoad(host);
+    g_instance = &host.AddComponent<CoroutineWorker>();
+    return g_instance.Get();
+}

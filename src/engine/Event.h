@@ -1,0 +1,106 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+using EventToken = std::uint64_t;
+
+// A multicast event. Add returns a token to remove the handler with. Raise calls the handlers
+// registered when it started, in order, so a handler may add or remove handlers (itself included)
+// while it runs; those changes apply from the next raise.
+template <typename... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : _state(std::make_shared<State>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    EventToken Add(Handler handler) {
+        const EventToken token = ++_state->lastToken;
+        _state->entries.push_back(Entry{token, std::make_shared<Handler>(std::move(handler))});
+        return token;
+    }
+
+    // Returns whether the token was registered.
+    bool Remove(EventToken token) {
+        auto& entries = _state->entries;
+        auto found = std::find_if(entries.begin(), entries.end(),
+                                  [token](const Entry& e) { return e.token == token; });
+        if (found == entries.end()) return false;
+        entries.erase(found);
+        return true;
+    }
+
+    void Raise(Args... args) const {
+        if (_state->entries.empty()) return;
+        std::vector<std::shared_ptr<Handler>> snapshot;
+        snapshot.reserve(_state->entries.size());
+        for (const Entry& entry : _state->entries) snapshot.push_back(entry.handler);
+        for (const auto& handler : snapshot) (*handler)(args...);
+    }
+
+    void Clear() { _state->entries.clear(); }
+    size_t SubscriberCount() const { return _state->entries.size(); }
+    bool HasSubscribers() const { return !_state->entries.empty(); }
+
+    // Lets a Subscription remove its handler safely even after the event is gone.
+    std::weak_ptr<void> Anchor() const { return _state; }
+
+private:
+    struct Entry {
+        EventToken token;
+        std::shared_ptr<Handler> handler;
+    };
+    struct State {
+        std::vector<Entry> entries;
+        EventToken lastToken = 0;
+    };
+    std::shared_ptr<State> _state;
+};
+
+// Removes its handler when it goes out of scope; safe if the event dies first.
+class Subscription {
+public:
+    Subscription() = default;
+    template <typename... Args>
+    Subscription(Event<Args...>& event, typename Event<Args...>::Handler handler)
+        : _anchor(event.Anchor()), _token(event.Add(std::move(handler))) {
+        _remove = [&event](EventToken token) { event.Remove(token); };
+    }
+    Subscription(Subscription&& other) noexcept { *this = std::move(other); }
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _anchor = std::move(other._anchor);
+            _token = std::exchange(other._token, 0);
+            _remove = std::move(other._remove);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    void Reset() {
+        if (_token != 0 && !_anchor.expired() && _remove) _remove(_token);
+        _token = 0;
+        _remove = nullptr;
+        _anchor.reset();
+    }
+    bool IsActive() const { return _token != 0 && !_anchor.expired(); }
+
+private:
+    std::weak_ptr<void> _anchor;
+    EventToken _token = 0;
+    std::function<void(EventToken)> _remove;
+};
+
+}  // namespace engine

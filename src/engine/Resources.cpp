@@ -1,0 +1,34 @@
+#include "engine/Resources.h"
+
+#include <map>
+#include <memory>
+
+namespace engine {
+namespace {
+
+// Templates are handed out by address, so each lives in a node of its own.
+std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>>& Templates() {
+    static std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates;
+    return templates;
+}
+
+}  // namespace
+
+void Resources::RegisterTemplate(std::string path, ObjectTemplate objectTemplate) {
+    auto& slot = Templates()[std::move(path)];
+    if (slot)
+        *slot = std::move(objectTemplate);
+    else
+        slot = std::make_unique<ObjectTemplate>(std::move(objectTemplate));
+}
+
+const ObjectTemplate* Resources::FindTemplate(std::string_view path) {
+    const auto found = Templates().find(path);
+    return found == Templates().end() ? nullptr : found->second.get();
+}
+
+void Resources::Clear() {
+    Templates().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+
+// How to build an object and its children: the code form of an object template.
+struct ObjectTemplate {
+    std::string name;
+    std::function<void(GameObject&)> build;
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+};
+
+// Built-in resources by path ("BallSets/Colored/Yellow").
+class Resources {
+public:
+    static void RegisterTemplate(std::string path, ObjectTemplate objectTemplate);
+    // Null when nothing is registered under the path.
+    static const ObjectTemplate* FindTemplate(std::string_view path);
+    static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+TimeState* g_current = nullptr;
+// Keeps sums of whole fixed steps from missing a step by a rounding error.
+constexpr double kStepEpsilon = 1e-6;
+
+}  // namespace
+
+TimeState* TimeState::Current() {
+    return g_current;
+}
+void TimeState::SetCurrent(TimeState* state) {
+    g_current = state;
+}
+
+TimeState::TimeState(const Clock& clock)
+    : _clock(clock), _startSeconds(clock.MonotonicSeconds()), _lastFrameSeconds(_startSeconds) {}
+
+double TimeState::RealtimeSinceStartup() const {
+    return _clock.MonotonicSeconds() - _startSeconds;
+}
+
+void TimeState::BeginFrame() {
+    const double now = _clock.MonotonicSeconds();
+    const double elapsed = std::max(0.0, now - _lastFrameSeconds);
+    _lastFrameSeconds = now;
+    ++frameCount;
+    // Sums stay in double precision so that long runs do not drift against the fixed steps.
+    const double frameSeconds = std::min(elapsed, static_cast<double>(Time::kMaximumDeltaTime));
+    unscaledDeltaTime = static_cast<float>(frameSeconds);
+    unscaledTime += frameSeconds;
+    deltaTime = static_cast<float>(frameSeconds * timeScale);
+    time += frameSeconds * timeScale;
+}
+
+bool TimeState::NextFixedStepDue() const {
+    return static_cast<double>(_fixedSteps + 1) * Time::kFixedStepSeconds <= time + kStepEpsilon;
+}
+
+void TimeState::BeginFixedStep() {
+    ++_fixedSteps;
+    fixedTime = static_cast<double>(_fixedSteps) * Time::kFixedStepSeconds;
+    inFixedStep = true;
+}
+
+void TimeState::EndFixedStep() {
+    inFixedStep = false;
+}
+
+float Time::DeltaTime() {
+    const TimeState* s = g_current;
+    if (!s) return 0.0f;
+    return s->inFixedStep ? kFixedDeltaTime : s->deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return g_current ? g_current->unscaledDeltaTime : 0.0f;
+}
+double Time::GameTime() {
+    const TimeState* s = g_current;
+    if (!s) return 0.0;
+    return s->inFixedStep ? s->fixedTime : s->time;
+}
+double Time::UnscaledTime() {
+    return g_current ? g_current->unscaledTime : 0.0;
+}
+double Time::RealtimeSinceStartup() {
+    return g_current ? g_current->RealtimeSinceStartup() : 0.0;
+}
+float Time::TimeScale() {
+    return g_current ? g_current->timeScale : 1.0f;
+}
+void Time::SetTimeScale(float scale) {
+    if (g_current) g_current->timeScale = std::max(0.0f, scale);
+}
+int Time::FrameCount() {
+    return g_current ? g_current->frameCount : 0;
+}
+bool Time::InFixedStep() {
+    return g_current && g_current->inFixedStep;
+}
+
+WallTime Time::UtcNow() {
+    static const SystemClock system;
+    return g_current ? g_current->GetClock().UtcNow() : system.UtcNow();
+}
+
+WallTime Time::LocalNow() {
+    static const SystemClock system;
+    const Clock& clock = g_current ? g_current->GetClock() : static_cast<const Clock&>(system);
+    return clock.UtcNow() + clock.LocalOffset();
+}
+
+}  // namespace engine

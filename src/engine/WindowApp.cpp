@@ -1,0 +1,97 @@
+#include "engine/WindowApp.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/Application.h"
+
+namespace engine {
+
+WindowApp::WindowApp() : _engine(std::make_unique<Engine>(_clock)) {}
+
+WindowApp::~WindowApp() {
+    _engine.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_sdlStarted) SDL_Quit();
+}
+
+bool WindowApp::Open(const WindowOptions& options, std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    _sdlStarted = true;
+    // SDL falls back to drawing nowhere when there is no display; that is no window for a player.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        error = "no display found";
+        return false;
+    }
+    _window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) {
+        error = SDL_GetError();
+        return false;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, 0);
+    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void WindowApp::Run(int maxFrames) {
+    for (int frame = 0; !_closed && !Application::IsQuitRequested(); ++frame) {
+        if (maxFrames > 0 && frame >= maxFrames) break;
+        const double frameStart = _clock.MonotonicSeconds();
+        PumpEvents();
+        _engine->Frame();
+        Present();
+        WaitForNextFrame(frameStart);
+    }
+    _engine->Shutdown();
+}
+
+void WindowApp::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) _closed = true;
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                _engine->SendApplicationFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                _engine->SendApplicationFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                _engine->SendApplicationPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                _engine->SendApplicationPause(false);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void WindowApp::Present() {
+    SDL_SetRenderDrawColor(_renderer, 28, 32, 58, 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderPresent(_renderer);
+}
+
+void WindowApp::WaitForNextFrame(double frameStart) {
+    const int target = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
+    const double remaining = 1.0 / target - (_clock.MonotonicSeconds() - frameStart);
+    if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Ring Balls";
+    // Portrait, as on a phone.
+    int width = 540;
+    int height = 960;
+};
+
+// Runs the engine in a desktop window on the system clock, one frame per loop, limited to the
+// target frame rate. Window focus and minimising reach the scene as focus and pause.
+class WindowApp {
+public:
+    WindowApp();
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    // False, with the reason in error, when no window can be opened (no display).
+    bool Open(const WindowOptions& options, std::string& error);
+    Engine& GetEngine() { return *_engine; }
+    // Runs until the window is closed or the game asks to quit; maxFrames > 0 stops after that many.
+    void Run(int maxFrames = 0);
+
+private:
+    void PumpEvents();
+    void Present();
+    void WaitForNextFrame(double frameStart);
+
+    SystemClock _clock;
+    std::unique_ptr<Engine> _engine;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _sdlStarted = false;
+    bool _closed = false;
+};
+
+}  // namespace engine
