@@ -8,9 +8,9 @@
 
 struct LineDebugPack : DebugPack {
     LineDebugPack() = default;
-    LineDebugPack(const ::Color& color, const glm::vec3& start, const glm::vec3& end)
+    LineDebugPack(const engine::Color& color, const glm::vec3& start, const glm::vec3& end)
         : LineDebugPack(color, std::string(), start, end) {}
-    LineDebugPack(const ::Color& color, std::string key, const glm::vec3& start, const glm::vec3& end)
+    LineDebugPack(const engine::Color& color, std::string key, const glm::vec3& start, const glm::vec3& end)
         : DebugPack(color, std::move(key)), Start(start), End(end) {}
 
     glm::vec3 Start{0.0f};

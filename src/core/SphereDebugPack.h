@@ -8,9 +8,9 @@
 
 struct SphereDebugPack : DebugPack {
     SphereDebugPack() = default;
-    SphereDebugPack(const ::Color& color, float radius, const glm::vec3& position)
+    SphereDebugPack(const engine::Color& color, float radius, const glm::vec3& position)
         : SphereDebugPack(color, radius, std::string(), position) {}
-    SphereDebugPack(const ::Color& color, float radius, std::string key, const glm::vec3& position)
+    SphereDebugPack(const engine::Color& color, float radius, std::string key, const glm::vec3& position)
         : DebugPack(color, std::move(key)), Position(position), Radius(radius) {}
 
     glm::vec3 Position{0.0f};

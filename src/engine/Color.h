@@ -1,5 +1,7 @@
 #pragma once
 
+namespace engine {
+
 // An RGBA colour with components in [0, 1].
 struct Color {
     float r = 1.0f;
@@ -9,3 +11,5 @@ struct Color {
 
     friend bool operator==(const Color&, const Color&) = default;
 };
+
+}  // namespace engine
