@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/Sprite.h"
+
 namespace engine {
 namespace {
 
@@ -10,6 +12,11 @@ namespace {
 std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>>& Templates() {
     static std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates;
     return templates;
+}
+
+std::map<std::string, std::shared_ptr<const Sprite>, std::less<>>& Sprites() {
+    static std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> sprites;
+    return sprites;
 }
 
 }  // namespace

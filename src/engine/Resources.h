@@ -3,12 +3,14 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
 class GameObject;
+struct Sprite;
 
 // How to build an object and its children: the code form of an object template.
 struct ObjectTemplate {
@@ -25,6 +27,9 @@ public:
     static void RegisterTemplate(std::string path, ObjectTemplate objectTemplate);
     // Null when nothing is registered under the path.
     static const ObjectTemplate* FindTemplate(std::string_view path);
+    static void RegisterSprite(std::string path, std::shared_ptr<const Sprite> sprite);
+    // Null when nothing is registered under the path.
+    static std::shared_ptr<const Sprite> FindSprite(std::string_view path);
     static void Clear();
 };
 

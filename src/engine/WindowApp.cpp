@@ -61,6 +61,7 @@ void WindowApp::Run(int maxFrames) {
 void WindowApp::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        PlatformEvent.Raise(event);
         if (event.type == SDL_QUIT) _closed = true;
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {

@@ -5,9 +5,11 @@
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
+#include "engine/Event.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
@@ -32,6 +34,9 @@ public:
     Engine& GetEngine() { return *_engine; }
     // Runs until the window is closed or the game asks to quit; maxFrames > 0 stops after that many.
     void Run(int maxFrames = 0);
+
+    // Every SDL event of the window, before the frame that follows it (input reads these).
+    static inline Event<const SDL_Event&> PlatformEvent;
 
 private:
     void PumpEvents();

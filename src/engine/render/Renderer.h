@@ -1,0 +1,52 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <span>
+
+#include "engine/Color.h"
+
+namespace engine {
+
+struct Sprite;
+
+// A point to draw, in screen pixels with the origin at the bottom-left and y up (the screen space
+// the game's pointer and cameras use); uv is normalised over the sprite's region, v from its bottom.
+struct Vertex {
+    glm::vec2 position;
+    Color color;
+    glm::vec2 uv{0.0f, 0.0f};
+};
+
+struct ScreenRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool Contains(glm::vec2 point) const {
+        return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
+    }
+};
+
+// Where frames are drawn: a window or an offscreen image. Everything the game shows is triangles,
+// optionally textured by a sprite, tinted per vertex.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // In pixels.
+    virtual glm::ivec2 OutputSize() const = 0;
+    virtual void BeginFrame(const Color& clear) = 0;
+    // Triangles: every three indices name one. A null sprite draws flat colour.
+    virtual void DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices,
+                              std::span<const int> indices) = 0;
+    // Drawing is limited to the intersection of the pushed rectangles (scroll views, masks).
+    virtual void PushClip(const ScreenRect& rect) = 0;
+    virtual void PopClip() = 0;
+    virtual void EndFrame() = 0;
+
+    // A quad: corners bottom-left, bottom-right, top-right, top-left.
+    void DrawQuad(const Sprite* sprite, const glm::vec2 (&corners)[4], const Color& color,
+                  const glm::vec2 (&uv)[4] = kFullUv);
+    void FillRect(const ScreenRect& rect, const Color& color);
+
+    static constexpr glm::vec2 kFullUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+};
+
+}  // namespace engine
