@@ -138,6 +138,7 @@ engine::Routine CoroutineController::WaitInRealtime(float time, Action action) {
 }
 
 engine::Routine CoroutineController::WaitUntil(Predicate predicate, Action action) {
-    co_yield engine::WaitUntil{std::move(predicate)};
+    engine::WaitUntil until{std::move(predicate)};
+    co_yield std::move(until);
     if (action) action();
 }

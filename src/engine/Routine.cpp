@@ -26,11 +26,6 @@ Routine Routine::promise_type::get_return_object() {
     return Routine(Handle::from_promise(*this));
 }
 
-std::suspend_always Routine::promise_type::yield_value(YieldInstruction instruction) {
-    current = std::move(instruction);
-    return {};
-}
-
 std::suspend_always Routine::promise_type::yield_value(Routine&& nested) {
     current = NestedRoutine{std::make_shared<Routine>(std::move(nested))};
     return {};

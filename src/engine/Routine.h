@@ -7,6 +7,7 @@
 #include <memory>
 #include <source_location>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 namespace engine {
@@ -22,6 +23,15 @@ struct WaitForSecondsRealtime {
     double seconds;
 };
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> until) : condition(std::move(until)) {}
+    WaitUntil(WaitUntil&&) = default;
+    WaitUntil(const WaitUntil&) = default;
+    WaitUntil& operator=(WaitUntil&&) = default;
+    WaitUntil& operator=(const WaitUntil&) = default;
+    // g++ 12 runs the destructor of a temporary in a co_yield expression twice; emptying the
+    // condition first makes that harmless for the wait itself. A lambda that captures by value
+    // must still be named before the co_yield (see docs/architecture.md).
+    ~WaitUntil() { condition = nullptr; }
     std::function<bool()> condition;
 };
 struct WaitForFixedUpdate {};
@@ -47,7 +57,13 @@ public:
         Routine get_return_object();
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(YieldInstruction instruction);
+        // Taken as a forwarding reference and moved into the promise before the suspension.
+        template <typename Wait>
+            requires std::is_constructible_v<YieldInstruction, Wait&&>
+        std::suspend_always yield_value(Wait&& instruction) {
+            current = YieldInstruction(std::forward<Wait>(instruction));
+            return {};
+        }
         std::suspend_always yield_value(Routine&& nested);
         std::suspend_always yield_value(std::nullptr_t) { return yield_value(YieldInstruction{NextFrame{}}); }
         void return_void() {}

@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -154,4 +155,21 @@ TEST(RoutineName, IsTheProducingFunctionAndStablePerMethod) {
     EXPECT_NE(Producer::One().Name(), Producer::Two().Name());
     EXPECT_NE(Producer::One().Name().find("One"), std::string::npos);
     EXPECT_EQ(Routine().Name(), "");
+}
+
+TEST_F(RoutineFixture, NamedConditionWithOwnedCaptureIsSafe) {
+    // Pins the documented form against the compiler's double destruction of co_yield temporaries.
+    auto shared = std::make_shared<int>(1);
+    bool done = false;
+    auto wait = [](std::shared_ptr<int> value, bool& finished) -> Routine {
+        engine::WaitUntil changed{[value] { return *value == 2; }};
+        co_yield std::move(changed);
+        finished = true;
+    };
+    host.StartRoutine(wait(shared, done));
+    app.Step(2);
+    *shared = 2;
+    app.Step();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(shared.use_count(), 1);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/NumericStat.h"
+
+class FloatStat final : public NumericStat<float> {
+public:
+    using NumericStat::NumericStat;
+};

@@ -1,0 +1,3 @@
+#include "core/StringStat.h"
+
+void StringStat::Reconstruct(const std::string&) {}

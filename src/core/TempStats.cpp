@@ -1,0 +1,6 @@
+#include "core/TempStats.h"
+
+StatRegistry& TempStats::Registry() {
+    static StatRegistry registry;
+    return registry;
+}

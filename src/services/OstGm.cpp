@@ -1,0 +1,5 @@
+#include "services/OstGm.h"
+
+void OstGm::SetConfig(std::unique_ptr<OstGmConfig> config) {
+    _config = std::move(config);
+}
