@@ -27,6 +27,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
         } else if (argument == "--prefs" && hasValue) {
             options.preferencesPath = arguments[++i];
+        } else if (argument == "--screenshot" && hasValue) {
+            options.screenshotPath = arguments[++i];
+        } else if (argument == "--ui-sample") {
+            options.uiSample = true;
         } else {
             error = "unknown or incomplete option \"" + argument + "\"";
             return std::nullopt;
@@ -41,5 +45,7 @@ const char* CommandLine::Usage() {
            "  --headless      run without a window (600 frames unless --frames is given)\n"
            "  --frames N      stop after N frames\n"
            "  --prefs PATH    keep the player's preferences in PATH\n"
+           "  --screenshot P  save the last frame as a PNG at P\n"
+           "  --ui-sample     show the widget sample screen\n"
            "  --help          show this text\n";
 }

@@ -6,16 +6,43 @@
 #include "app/GameScene.h"
 #include "engine/HeadlessApp.h"
 #include "engine/WindowApp.h"
+#include "engine/input/SdlInputBridge.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiSampleScreen.h"
+#include "platform/Clipboard.h"
 #include "platform/PreferencePaths.h"
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace {
 
+// The phone's portrait screen, for screenshots of headless runs.
+constexpr int kScreenshotWidth = 540;
+constexpr int kScreenshotHeight = 960;
+
+void LoadContent(engine::Engine& engine, const CommandLine& options) {
+    if (options.uiSample)
+        engine.LoadScene([](engine::Scene& scene) { engine::ui::UiSampleScreen::Build(scene); });
+    else
+        GameScene::Load(engine);
+}
+
+bool SaveScreenshot(engine::Engine& engine, const std::string& path) {
+    const engine::Image frame =
+        engine::RenderSystem::Of(engine).RenderOffscreen(kScreenshotWidth, kScreenshotHeight);
+    std::string error;
+    if (engine::ImageFile::SavePng(frame, path, error)) return true;
+    std::fprintf(stderr, "ringballs: the screenshot could not be saved: %s\n", error.c_str());
+    return false;
+}
+
 int RunHeadless(const CommandLine& options) {
     engine::HeadlessApp app;
-    GameScene::Load(app.GetEngine());
+    LoadContent(app.GetEngine(), options);
     app.Step(options.frames);
+    if (!options.screenshotPath.empty() && !SaveScreenshot(app.GetEngine(), options.screenshotPath)) return 1;
     return 0;
 }
 
@@ -30,8 +57,11 @@ int RunInWindow(const CommandLine& options) {
                      error.c_str());
         return 2;
     }
-    GameScene::Load(app.GetEngine());
+    const engine::SdlInputBridge input;
+    engine::ui::InputField::SetClipboardReader(&platform::Clipboard::GetText);
+    LoadContent(app.GetEngine(), options);
     app.Run(options.frames);
+    if (!options.screenshotPath.empty() && !SaveScreenshot(app.GetEngine(), options.screenshotPath)) return 1;
     return 0;
 }
 

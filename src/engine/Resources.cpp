@@ -34,8 +34,18 @@ const ObjectTemplate* Resources::FindTemplate(std::string_view path) {
     return found == Templates().end() ? nullptr : found->second.get();
 }
 
+void Resources::RegisterSprite(std::string path, std::shared_ptr<const Sprite> sprite) {
+    Sprites()[std::move(path)] = std::move(sprite);
+}
+
+std::shared_ptr<const Sprite> Resources::FindSprite(std::string_view path) {
+    const auto found = Sprites().find(path);
+    return found == Sprites().end() ? nullptr : found->second;
+}
+
 void Resources::Clear() {
     Templates().clear();
+    Sprites().clear();
 }
 
 }  // namespace engine

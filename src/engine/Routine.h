@@ -59,8 +59,8 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         // Taken as a forwarding reference and moved into the promise before the suspension.
         template <typename Wait>
-            requires std::is_constructible_v<YieldInstruction, Wait&&>
-        std::suspend_always yield_value(Wait&& instruction) {
+        requires std::is_constructible_v<YieldInstruction, Wait&&> std::suspend_always yield_value(
+            Wait&& instruction) {
             current = YieldInstruction(std::forward<Wait>(instruction));
             return {};
         }

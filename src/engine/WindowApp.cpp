@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include "engine/Application.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace engine {
 
@@ -13,6 +15,7 @@ WindowApp::WindowApp() : _engine(std::make_unique<Engine>(_clock)) {}
 
 WindowApp::~WindowApp() {
     _engine.reset();
+    _drawing.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) SDL_Quit();
@@ -43,6 +46,8 @@ bool WindowApp::Open(const WindowOptions& options, std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    _drawing = std::make_unique<SdlRenderer>(_renderer, true);
+    RenderSystem::Of(*_engine).SetRenderer(_drawing.get());
     return true;
 }
 
@@ -52,10 +57,8 @@ void WindowApp::Run(int maxFrames) {
         const double frameStart = _clock.MonotonicSeconds();
         PumpEvents();
         _engine->Frame();
-        Present();
         WaitForNextFrame(frameStart);
     }
-    _engine->Shutdown();
 }
 
 void WindowApp::PumpEvents() {
@@ -81,12 +84,6 @@ void WindowApp::PumpEvents() {
                 break;
         }
     }
-}
-
-void WindowApp::Present() {
-    SDL_SetRenderDrawColor(_renderer, 28, 32, 58, 255);
-    SDL_RenderClear(_renderer);
-    SDL_RenderPresent(_renderer);
 }
 
 void WindowApp::WaitForNextFrame(double frameStart) {

@@ -13,6 +13,8 @@ union SDL_Event;
 
 namespace engine {
 
+class SdlRenderer;
+
 struct WindowOptions {
     std::string title = "Ring Balls";
     // Portrait, as on a phone.
@@ -21,7 +23,8 @@ struct WindowOptions {
 };
 
 // Runs the engine in a desktop window on the system clock, one frame per loop, limited to the
-// target frame rate. Window focus and minimising reach the scene as focus and pause.
+// target frame rate. Window focus and minimising reach the scene as focus and pause. Frames are
+// drawn by the engine's RenderSystem into the window at its full pixel size (high-DPI aware).
 class WindowApp {
 public:
     WindowApp();
@@ -33,6 +36,7 @@ public:
     bool Open(const WindowOptions& options, std::string& error);
     Engine& GetEngine() { return *_engine; }
     // Runs until the window is closed or the game asks to quit; maxFrames > 0 stops after that many.
+    // The scene stays loaded until the app is destroyed.
     void Run(int maxFrames = 0);
 
     // Every SDL event of the window, before the frame that follows it (input reads these).
@@ -40,13 +44,13 @@ public:
 
 private:
     void PumpEvents();
-    void Present();
     void WaitForNextFrame(double frameStart);
 
     SystemClock _clock;
     std::unique_ptr<Engine> _engine;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlRenderer> _drawing;
     bool _sdlStarted = false;
     bool _closed = false;
 };

@@ -4,8 +4,12 @@
 
 TEST(CommandLine, ParsesOptionsAndRejectsBadOnes) {
     std::string error;
-    const auto headless = CommandLine::Parse({"--headless", "--frames", "12", "--prefs", "/tmp/p.db"}, error);
+    const auto headless = CommandLine::Parse(
+        {"--headless", "--frames", "12", "--prefs", "/tmp/p.db", "--screenshot", "/tmp/s.png", "--ui-sample"},
+        error);
     ASSERT_TRUE(headless);
+    EXPECT_EQ(headless->screenshotPath, "/tmp/s.png");
+    EXPECT_TRUE(headless->uiSample);
     EXPECT_TRUE(headless->headless);
     EXPECT_EQ(headless->frames, 12);
     EXPECT_EQ(headless->preferencesPath, "/tmp/p.db");

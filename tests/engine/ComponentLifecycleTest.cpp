@@ -3,6 +3,7 @@
 #include "engine/HeadlessApp.h"
 #include "engine/Recorder.h"
 #include "engine/Resources.h"
+#include "engine/render/Sprite.h"
 
 using engine::GameObject;
 using engine::HeadlessApp;
@@ -145,6 +146,11 @@ TEST(SceneObjects, LoadKeepsPersistentRootsAndInstantiatesTemplates) {
     EXPECT_EQ(box->transform().LocalPosition(), glm::vec3(1, 2, 3));
     EXPECT_NE(box->transform().Find("Lid"), nullptr);
     EXPECT_EQ(scene.Instantiate("Things/Missing"), nullptr);
+
+    auto sprite = engine::Sprite::FromImage("dot", std::make_shared<engine::Image>(2, 2));
+    engine::Resources::RegisterSprite("Sprites/Dot", sprite);
+    EXPECT_EQ(engine::Resources::FindSprite("Sprites/Dot"), sprite);
+    EXPECT_EQ(engine::Resources::FindSprite("Sprites/Missing"), nullptr);
 }
 
 TEST(SceneObjects, ReparentingKeepsWorldPositionAndSiblingOrder) {

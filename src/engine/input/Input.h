@@ -1,0 +1,55 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class Engine;
+
+// Pointer (mouse and touch as one) and keyboard state of the running engine. Platform events wait
+// in a queue and are applied in order at the start of each frame (Engine::BeforeFrame); the state
+// read during the frame is the result. Tests inject events the same way the window does.
+class Input {
+public:
+    static void Enqueue(InputEvent event);
+    static void InjectPointerDown(glm::vec2 position, int pointerId = 0);
+    static void InjectPointerMove(glm::vec2 position, int pointerId = 0);
+    static void InjectPointerUp(glm::vec2 position, int pointerId = 0);
+    static void InjectKeyDown(Key key);
+    static void InjectKeyUp(Key key);
+    static void InjectText(std::string_view text);
+
+    // Screen pixels, origin at the bottom-left.
+    static glm::vec2 PointerPosition();
+    static bool PointerDown();
+    static bool PointerHeld();
+    static bool PointerUp();
+    static bool GetKeyDown(Key key);
+    static bool GetKey(Key key);
+    static bool GetKeyUp(Key key);
+    static const std::string& TypedText();
+    // Fingers on the screen (with the mouse, 1 while its button is held).
+    static int TouchCount();
+
+    // Off: only the first finger down is the pointer, later fingers are ignored until it lifts.
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
+
+    // Each event as it is applied, in order (input actions and the event system listen).
+    static inline Event<const InputEvent&> Applied;
+
+private:
+    struct State;
+    static State& Attached();
+    static void ApplyQueue();
+    static bool Accept(State& state, const InputEvent& event);
+};
+
+}  // namespace engine

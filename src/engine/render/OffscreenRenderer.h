@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Image.h"
+#include "engine/render/SdlRenderer.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Renders into an image in memory with SDL's software renderer; needs no display.
+class OffscreenRenderer : public SdlRenderer {
+public:
+    OffscreenRenderer(int width, int height);
+    ~OffscreenRenderer() override;
+
+    // The last frame drawn.
+    Image ReadImage() const;
+    // The last frame; false, with the reason in error, when the file cannot be written.
+    bool SavePng(const std::string& path, std::string& error) const;
+
+private:
+    OffscreenRenderer(SDL_Surface* surface);
+
+    SDL_Surface* _surface;
+};
+
+}  // namespace engine

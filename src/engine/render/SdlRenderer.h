@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Image;
+
+// Draws through an SDL renderer (a window's or a software one). Textures are made once per sprite
+// image and dropped when the image is gone; blending is plain alpha.
+class SdlRenderer : public Renderer {
+public:
+    // Does not take ownership of the SDL renderer. presentOnEndFrame shows the frame in its window.
+    SdlRenderer(SDL_Renderer* renderer, bool presentOnEndFrame);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    glm::ivec2 OutputSize() const override;
+    void BeginFrame(const Color& clear) override;
+    void DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices,
+                      std::span<const int> indices) override;
+    void PushClip(const ScreenRect& rect) override;
+    void PopClip() override;
+    void EndFrame() override;
+
+protected:
+    SDL_Renderer* Native() const { return _renderer; }
+    // Before the SDL renderer itself is destroyed.
+    void ReleaseTextures();
+
+private:
+    struct CachedTexture {
+        std::weak_ptr<const Image> image;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
+    void DropExpiredTextures();
+    void ApplyClip();
+
+    SDL_Renderer* _renderer;
+    bool _presentOnEndFrame;
+    std::unordered_map<const Image*, CachedTexture> _textures;
+    std::vector<ScreenRect> _clips;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine::ui {
+
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    VerticalLayoutGroup() : LayoutGroup(true) {}
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,61 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/input/SdlInputBridge.h"
+
+using engine::InputEventType;
+using engine::SdlInputBridge;
+
+namespace {
+
+// A 540 x 960 window drawn at twice its size, as on a high-DPI screen.
+const glm::vec2 kWindow{540, 960};
+const glm::vec2 kPixels{1080, 1920};
+
+}  // namespace
+
+TEST(SdlInputBridge, MouseAndFingersBecomePixelsFromTheBottomLeft) {
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 100;
+    mouse.button.y = 160;
+    auto pressed = SdlInputBridge::Translate(mouse, kWindow, kPixels);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(pressed->type, InputEventType::PointerDown);
+    EXPECT_EQ(pressed->position, glm::vec2(200, 1600));
+    EXPECT_EQ(pressed->pointerId, 0);
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERUP;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.75f;
+    auto lifted = SdlInputBridge::Translate(finger, kWindow, kPixels);
+    ASSERT_TRUE(lifted);
+    EXPECT_EQ(lifted->type, InputEventType::PointerUp);
+    EXPECT_EQ(lifted->position, glm::vec2(270, 480));
+    EXPECT_NE(lifted->pointerId, 0);
+}
+
+TEST(SdlInputBridge, KeysAndTextPassButTouchEchoesAndRepeatsDoNot) {
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.sym = SDLK_AC_BACK;
+    auto key = SdlInputBridge::Translate(back, kWindow, kPixels);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->key, engine::Key::Escape);
+    back.key.repeat = 1;
+    EXPECT_FALSE(SdlInputBridge::Translate(back, kWindow, kPixels));
+
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "ü", sizeof(text.text.text));
+    EXPECT_EQ(SdlInputBridge::Translate(text, kWindow, kPixels)->text, "ü");
+
+    SDL_Event echo{};
+    echo.type = SDL_MOUSEBUTTONDOWN;
+    echo.button.button = SDL_BUTTON_LEFT;
+    echo.button.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(SdlInputBridge::Translate(echo, kWindow, kPixels));
+}
