@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "core/StatRegistry.h"
+#include "core/StatRegistryFacade.h"
 #include "engine/Routine.h"
 
 // Holders by key persisted in the preference store: loaded or written at Initialize, the dirty
-// ones saved every 15 seconds of real time, on pause and on quit.
-class PlayerStats {
+// ones saved every 15 seconds of real time, on pause and on quit. A Set is saved by the next
+// save, not at once.
+class PlayerStats : public StatRegistryFacade<PlayerStats> {
 public:
     // Loads every key the store has and writes the default of every other one, in the map's order,
     // then starts the save routine. Throws InvalidCastException for a holder of a kind that cannot
@@ -17,29 +18,12 @@ public:
     static void SaveDirtyStats();
     static bool HasStat(const std::string& key) { return Registry().HasStat(key); }
 
-    // A change is saved by the next save, not at once.
-    template <typename T>
-    static BaseStat::Value<T> Get(const std::string& key) {
-        return Registry().Get<T>(key);
-    }
-    template <typename T>
-    static bool Set(const std::string& key, const T& value) {
-        return Registry().Set(key, value);
-    }
-    template <typename T>
-    static T GetMin(const std::string& key) {
-        return Registry().GetMin<T>(key);
-    }
-    template <typename T>
-    static T GetMax(const std::string& key) {
-        return Registry().GetMax<T>(key);
-    }
-
     // The game-manager host's static pause and quit events call these.
     static void OnApplicationPause(bool paused);
     static void OnApplicationQuit();
 
 private:
+    friend class StatRegistryFacade<PlayerStats>;
     static StatRegistry& Registry();
     static void Load(const std::string& key, std::shared_ptr<BaseStat>& stat);
     // Returns the value as the log lines show it.
