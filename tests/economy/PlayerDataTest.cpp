@@ -339,7 +339,7 @@ TEST(PlayerData, PowerUpMigrationConvertsUsedCountsOnce) {
         Preferences::SetInt("RainbowBallUsageCount", 0);
         Preferences::SetInt("UndoUsageCount", 1);
         if (c.migrated) Preferences::SetInt("PowerUpMigration", 1);
-        auto config = std::make_unique<OstGmConfig>();
+        auto config = std::make_unique<OstGmConfig>(1, "");
         config->IsFirstSession = c.firstSession;
         OstGm::SetConfig(std::move(config));
 
@@ -375,7 +375,9 @@ TEST(PlayerData, PowerUpMigrationWaitsForTheClientConfiguration) {
     EXPECT_FALSE(Preferences::HasKey("UndoFreeUsages"));
     EXPECT_EQ(log.Count(engine::LogChannel::Warning), 1u);
 
-    OstGm::SetConfig(std::make_unique<OstGmConfig>());
+    auto config = std::make_unique<OstGmConfig>(1, "");
+    config->IsFirstSession = false;
+    OstGm::SetConfig(std::move(config));
     EXPECT_TRUE(PlayerData::PowerUpMigration());
     EXPECT_EQ(PlayerData::UndoFreeUsages(), 0);
     EXPECT_EQ(PlayerData::PopOneFreeUsages(), 1);

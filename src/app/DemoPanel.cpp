@@ -1,0 +1,6 @@
+#include "app/DemoPanel.h"
+
+void DemoPanel::Close() {
+    PanelView::Close();
+    OnClosed();
+}

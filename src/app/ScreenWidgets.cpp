@@ -1,0 +1,49 @@
+#include "app/ScreenWidgets.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+engine::GameObject& ScreenWidgets::Box(engine::GameObject& parent, const std::string& name, glm::vec2 center,
+                                       glm::vec2 size) {
+    engine::GameObject& object = parent.GetScene().CreateObject(name, &parent.transform());
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Ensure(object);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(center);
+    return object;
+}
+
+engine::GameObject& ScreenWidgets::FullScreen(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& object = parent.GetScene().CreateObject(name, &parent.transform());
+    engine::ui::RectTransform::Ensure(object).Stretch();
+    return object;
+}
+
+engine::ui::Image& ScreenWidgets::Fill(engine::GameObject& object, engine::Color color) {
+    engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+engine::ui::Text& ScreenWidgets::Label(engine::GameObject& parent, const std::string& content, float size) {
+    engine::GameObject& object = FullScreen(parent, "Label");
+    engine::ui::Text& text = object.AddComponent<engine::ui::Text>();
+    text.SetRaycastTarget(false);
+    text.SetFontSize(size);
+    text.SetColor(kTextColor);
+    text.SetText(content);
+    return text;
+}
+
+engine::ui::Button& ScreenWidgets::TextButton(engine::GameObject& parent, const std::string& name,
+                                              const std::string& caption, glm::vec2 center, glm::vec2 size,
+                                              engine::Color color) {
+    engine::GameObject& object = Box(parent, name, center, size);
+    Fill(object, color);
+    engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
+    Label(object, caption, size.y * 0.45f);
+    return button;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/Color.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+// The boxes, labels and buttons the code-built screens are made of.
+class ScreenWidgets {
+public:
+    static constexpr engine::Color kPanelColor{0.11f, 0.13f, 0.23f, 1.0f};
+    static constexpr engine::Color kCardColor{0.2f, 0.23f, 0.36f, 1.0f};
+    static constexpr engine::Color kButtonColor{0.18f, 0.72f, 0.35f, 1.0f};
+    static constexpr engine::Color kCloseColor{0.85f, 0.27f, 0.27f, 1.0f};
+    static constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+    // A box centred at the offset from its parent's centre.
+    static engine::GameObject& Box(engine::GameObject& parent, const std::string& name, glm::vec2 center,
+                                   glm::vec2 size);
+    // A box filling its parent.
+    static engine::GameObject& FullScreen(engine::GameObject& parent, const std::string& name);
+    static engine::ui::Image& Fill(engine::GameObject& object, engine::Color color);
+    static engine::ui::Text& Label(engine::GameObject& parent, const std::string& content, float size);
+    static engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& name,
+                                          const std::string& caption, glm::vec2 center, glm::vec2 size,
+                                          engine::Color color = kButtonColor);
+};

@@ -1,0 +1,4 @@
+#include "services/OstGmPlayerProgress.h"
+
+OstGmPlayerProgress::OstGmPlayerProgress(bool persistentProgressEnabled)
+    : _persistentProgressEnabled(persistentProgressEnabled) {}

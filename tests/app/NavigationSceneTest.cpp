@@ -1,0 +1,151 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ContentRegistry.h"
+#include "app/GameScene.h"
+#include "app/NavigationDemo.h"
+#include "app/NavigationSceneBuilder.h"
+#include "engine/Application.h"
+#include "engine/HeadlessApp.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "navigation/AsyncPopupParams.h"
+#include "navigation/AsyncPopupView.h"
+#include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/OverlayManager.h"
+#include "navigation/PanelManager.h"
+#include "navigation/PopupManager.h"
+
+namespace {
+
+// Content that never arrives.
+class EndlessPopup : public AsyncPopupView {
+protected:
+    engine::Routine InitializeContent() override {
+        for (;;) co_yield nullptr;
+    }
+};
+
+class NavigationSceneTest : public ::testing::Test {
+protected:
+    void Load(const std::function<void(engine::Scene&)>& build) {
+        engine::Application::ClearQuitRequest();
+        app.GetEngine().LoadScene(build);
+        app.Step();
+    }
+    void LoadContent(const ContentRegistry& registry) {
+        Load([&registry](engine::Scene& scene) { NavigationSceneBuilder::Build(scene, registry); });
+    }
+    void Watch(ContentManagerBase& manager) {
+        subscriptions.emplace_back(manager.Opened, [this](const std::string& t) { opened.push_back(t); });
+        subscriptions.emplace_back(manager.Closed, [this](const std::string& t) { closed.push_back(t); });
+    }
+    bool RunUntilLast(const std::vector<std::string>& events, const std::string& type) {
+        return app.RunUntil([&] { return !events.empty() && events.back() == type; }, 3.0);
+    }
+    void PressEscape() {
+        engine::Input::InjectKeyDown(engine::Key::Escape);
+        app.Step();
+        engine::Input::InjectKeyUp(engine::Key::Escape);
+        app.Step();
+    }
+    void Click(const engine::ui::Button& button) {
+        const auto bounds = button.GetComponent<engine::ui::RectTransform>()->ScreenBounds();
+        const glm::vec2 centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        engine::Input::InjectPointerDown(centre);
+        app.Step();
+        engine::Input::InjectPointerUp(centre);
+        app.Step();
+    }
+
+    engine::HeadlessApp app;
+    std::vector<std::string> opened, closed;
+    std::vector<engine::Subscription> subscriptions;
+};
+
+TEST_F(NavigationSceneTest, EveryRegisteredScreenOpensAndClosesThroughItsManager) {
+    const ContentRegistry registry = GameScene::Content();
+    LoadContent(registry);
+    ASSERT_FALSE(registry.Entries().empty());
+    for (ContentManagerBase* manager :
+         {static_cast<ContentManagerBase*>(Nav::Panel()), static_cast<ContentManagerBase*>(Nav::Popup()),
+          static_cast<ContentManagerBase*>(Nav::Overlay())})
+        Watch(*manager);
+
+    for (const ContentRegistry::Entry& entry : registry.Entries()) {
+        SCOPED_TRACE(entry.ContentType);
+        ContentManagerBase* manager = nullptr;
+        switch (entry.Kind) {
+            case ContentKind::Panel:
+                Nav::Panel()->ChangePanel(entry.ContentType);
+                manager = Nav::Panel();
+                break;
+            case ContentKind::Popup:
+                Nav::Popup()->Register(entry.ContentType);
+                manager = Nav::Popup();
+                break;
+            case ContentKind::Overlay:
+                Nav::Overlay()->Open(entry.ContentType);
+                manager = Nav::Overlay();
+                break;
+        }
+        ASSERT_TRUE(RunUntilLast(opened, entry.ContentType));
+        EXPECT_TRUE(manager->CompareActiveContentType(entry.ContentType));
+        manager->Close();
+        ASSERT_TRUE(RunUntilLast(closed, entry.ContentType));
+        EXPECT_EQ(manager->ActiveView(), nullptr);
+    }
+}
+
+TEST_F(NavigationSceneTest, DemoShowsTheMenuAndAnOverlayAndIsDrivenByMouseAndEscape) {
+    Load(&GameScene::Build);
+    Watch(*Nav::Popup());
+    app.Step(60);
+    ASSERT_NE(Nav::Panel()->ActivePanelView(), nullptr);
+    EXPECT_EQ(Nav::Panel()->ActivePanelView()->ContentType, ContentTypes::MainMenuPanel);
+    OverlayView* overlay = Nav::Overlay()->ActiveOverlayView();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->ContentType, NavigationDemo::OverlayContentType);
+
+    Click(*overlay->CloseButton);
+    app.RunFor(0.3);
+    EXPECT_EQ(Nav::Overlay()->ActiveOverlayView(), nullptr);
+
+    Click(*app.GetScene().Find("Popup Button")->GetComponent<engine::ui::Button>());
+    ASSERT_TRUE(RunUntilLast(opened, NavigationDemo::PopupContentType));
+    PressEscape();
+    ASSERT_TRUE(RunUntilLast(closed, NavigationDemo::PopupContentType));
+    EXPECT_FALSE(engine::Application::IsQuitRequested()) << "closing the popup was all that press did";
+
+    PressEscape();
+    PressEscape();
+    EXPECT_TRUE(engine::Application::IsQuitRequested());
+}
+
+TEST_F(NavigationSceneTest, AsyncPopupWhoseContentMissesItsDeadlineTakesTheLoadingOverlayDownAndNeverOpens) {
+    ContentRegistry registry = GameScene::Content();
+    registry.Register(ContentKind::Popup, "SlowPopup", [](engine::GameObject& object) -> ContentBase& {
+        return object.AddComponent<EndlessPopup>();
+    });
+    LoadContent(registry);
+    Watch(*Nav::Popup());
+
+    Nav::Popup()->Register(std::make_shared<AsyncPopupParams>("SlowPopup", 3));
+    ASSERT_TRUE(app.RunUntil([] { return Nav::Overlay()->ActiveOverlayView() != nullptr; }, 1.0));
+    EXPECT_EQ(Nav::Overlay()->ActiveOverlayView()->ContentType, ContentTypes::LoadingOverlay);
+    app.RunFor(2.8);
+    EXPECT_NE(Nav::Overlay()->ActiveOverlayView(), nullptr) << "still waiting before the deadline";
+    ASSERT_TRUE(RunUntilLast(closed, "SlowPopup"));
+    EXPECT_EQ(Nav::Overlay()->ActiveOverlayView(), nullptr);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Nav::Popup()->ActiveView(), nullptr);
+}
+
+}  // namespace
