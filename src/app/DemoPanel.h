@@ -2,7 +2,7 @@
 
 #include "navigation/PanelView.h"
 
-// A stand-in main menu until the game's own: buttons that open a popup and an overlay.
+// A stand-in main-menu panel until the game's own: the carousel, the tab bar and the demo buttons.
 class DemoPanel : public PanelView {
 public:
     // Panels report their own close.

@@ -6,10 +6,15 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "gameplay/BallContent.h"
 #include "services/GameSetup.h"
+#include "services/OstGMAppsFlyerController.h"
 #include "services/OstGmController.h"
+#include "services/SdkLoadHooks.h"
 
 void GameScene::Load(engine::Engine& engine) {
+    SdkLoadHooks::Register();
+    BallContent::Register();
     engine.LoadScene(&GameScene::Build);
 }
 
@@ -22,8 +27,11 @@ ContentRegistry GameScene::Content() {
 
 void GameScene::Build(engine::Scene& scene) {
     scene.CreateObject("GameScene");
-    // The game-manager host takes its scene values before it wakes, at the end of this batch.
-    scene.CreateObject("OstGmController").AddComponent<OstGmController>().SetSceneValues(GameSetup::Load());
+    // Scene values are set before the components wake, at the end of this batch.
+    const GameSetup setup = GameSetup::Load();
+    scene.CreateObject("OstGmController").AddComponent<OstGmController>().SetSceneValues(setup);
+    scene.CreateObject("OstGMAppsFlyerController").AddComponent<OstGMAppsFlyerController>().DevToken =
+        setup.AttributionDevKey;
     NavigationSceneBuilder::Build(scene, Content());
     scene.CreateObject("Navigation Demo").AddComponent<NavigationDemo>();
 }

@@ -2,9 +2,11 @@
 
 #include "app/ContentRegistry.h"
 #include "app/DemoPanel.h"
+#include "app/MainMenuCarousel.h"
 #include "app/ScreenWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "gameplay/GameController.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/OverlayManager.h"
@@ -16,16 +18,14 @@
 namespace {
 
 ContentBase& BuildMainMenu(engine::GameObject& object) {
-    ScreenWidgets::Fill(object, ScreenWidgets::kPanelColor);
-    engine::GameObject& title = ScreenWidgets::Box(object, "Title", {0, 700}, {1000, 160});
-    ScreenWidgets::Label(title, "Ring Balls", 96);
-    ScreenWidgets::TextButton(object, "Popup Button", "Open popup", {0, -480}, {600, 150}).OnClick.Add([] {
+    engine::GameObject& gamePage = MainMenuCarousel::Build(object);
+    ScreenWidgets::TextButton(gamePage, "Popup Button", "Open popup", {0, -380}, {600, 150}).OnClick.Add([] {
         Nav::Popup()->Register(NavigationDemo::PopupContentType);
     });
-    ScreenWidgets::TextButton(object, "Overlay Button", "Open overlay", {0, -680}, {600, 150})
+    ScreenWidgets::TextButton(gamePage, "Overlay Button", "Open overlay", {0, -580}, {600, 150})
         .OnClick.Add([] { Nav::Overlay()->Open(NavigationDemo::OverlayContentType); });
-    engine::GameObject& hint = ScreenWidgets::Box(object, "Hint", {0, -860}, {1000, 100});
-    ScreenWidgets::Label(hint, "Escape twice quits", 44);
+    engine::GameObject& hint = ScreenWidgets::Box(gamePage, "Hint", {0, -730}, {1000, 80});
+    ScreenWidgets::Label(hint, "Escape twice quits", 40);
     return object.AddComponent<DemoPanel>();
 }
 
@@ -64,6 +64,8 @@ void NavigationDemo::RegisterScreens(ContentRegistry& registry) {
 }
 
 void NavigationDemo::Start() {
+    // Stands in for the game's start-up until the game controller runs it.
+    GameController::IsInitialized = true;
     Nav::Panel()->ChangePanel(ContentTypes::MainMenuPanel);
     Nav::Overlay()->Open(OverlayContentType);
 }

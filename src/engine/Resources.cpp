@@ -43,6 +43,16 @@ std::shared_ptr<const Sprite> Resources::FindSprite(std::string_view path) {
     return found == Sprites().end() ? nullptr : found->second;
 }
 
+std::vector<std::shared_ptr<const Sprite>> Resources::LoadAllSprites(std::string_view folder) {
+    std::vector<std::shared_ptr<const Sprite>> found;
+    for (auto it = Sprites().lower_bound(folder); it != Sprites().end(); ++it) {
+        const std::string_view path = it->first;
+        if (path.substr(0, folder.size()) != folder) break;
+        if (path.find('/', folder.size()) == std::string_view::npos) found.push_back(it->second);
+    }
+    return found;
+}
+
 void Resources::Clear() {
     Templates().clear();
     Sprites().clear();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
     static void RegisterSprite(std::string path, std::shared_ptr<const Sprite> sprite);
     // Null when nothing is registered under the path.
     static std::shared_ptr<const Sprite> FindSprite(std::string_view path);
+    // The sprites registered directly in the folder ("BallSets/Colored/SetIcons/BallSprites/"), by path.
+    static std::vector<std::shared_ptr<const Sprite>> LoadAllSprites(std::string_view folder);
     static void Clear();
 };
 

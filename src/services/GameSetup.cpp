@@ -88,6 +88,7 @@ GameSetup GameSetup::Parse(std::string_view text) {
     GameSetup setup;
     Read(json, "gameId", setup.GameId);
     Read(json, "secretKey", setup.SecretKey);
+    Read(json, "attributionDevKey", setup.AttributionDevKey);
     Read(json, "baseUrl", setup.BaseUrl);
     Read(json, "appStoreId", setup.Settings.AppStoreId);
     Read(json, "persistentProgressEnabled", setup.Settings.PersistentProgressEnabled);
@@ -101,6 +102,9 @@ GameSetup GameSetup::Parse(std::string_view text) {
 void GameSetup::ApplyEnvironment() {
     if (const std::optional<std::string> baseUrl = Environment(kBaseUrlVariable)) BaseUrl = *baseUrl;
     if (const std::optional<std::string> secretKey = Environment(kSecretKeyVariable)) SecretKey = *secretKey;
+    if (const std::optional<std::string> devKey = Environment(kAttributionDevKeyVariable)) {
+        AttributionDevKey = *devKey;
+    }
     if (const std::optional<std::string> gameId = Environment(kGameIdVariable)) {
         int value = 0;
         const char* end = gameId->data() + gameId->size();

@@ -11,10 +11,12 @@
 //
 // The assets folder is the first that exists of: $RINGBALLS_ASSETS; "../../assets" from the
 // executable's folder; the source tree's "assets". The environment variables RINGBALLS_GM_BASE_URL,
-// RINGBALLS_GM_GAME_ID and RINGBALLS_GM_SECRET_KEY replace the file's values. An empty base address
-// means offline: the game runs on its defaults (or the cached remote settings).
+// RINGBALLS_GM_GAME_ID, RINGBALLS_GM_SECRET_KEY and RINGBALLS_ATTRIBUTION_DEV_KEY replace the file's
+// values. An empty base address means offline: the game runs on its defaults (or the cached remote
+// settings).
 //
-// The secret key is kept in memory only: it is never logged, shown or stored.
+// The secret key and the attribution developer key are kept in memory only: never logged, shown or
+// stored.
 class GameSetup {
 public:
     static constexpr const char* kFileName = "config/game.json";
@@ -22,9 +24,12 @@ public:
     static constexpr const char* kBaseUrlVariable = "RINGBALLS_GM_BASE_URL";
     static constexpr const char* kGameIdVariable = "RINGBALLS_GM_GAME_ID";
     static constexpr const char* kSecretKeyVariable = "RINGBALLS_GM_SECRET_KEY";
+    static constexpr const char* kAttributionDevKeyVariable = "RINGBALLS_ATTRIBUTION_DEV_KEY";
 
     int GameId = 0;
     std::string SecretKey;
+    // The install-attribution SDK's developer key; empty until one is supplied.
+    std::string AttributionDevKey;
     // The game-manager server's tracker address; empty for offline.
     std::string BaseUrl;
     GameSettings Settings;
@@ -45,7 +50,8 @@ public:
     // for text that is not JSON, not an object, or a known key of the wrong kind.
     static GameSetup Parse(std::string_view text);
 
-    // Applies RINGBALLS_GM_BASE_URL, RINGBALLS_GM_GAME_ID and RINGBALLS_GM_SECRET_KEY where set; a game
-    // id that is not an integer logs an error and keeps the file's.
+    // Applies RINGBALLS_GM_BASE_URL, RINGBALLS_GM_GAME_ID, RINGBALLS_GM_SECRET_KEY and
+    // RINGBALLS_ATTRIBUTION_DEV_KEY where set; a game id that is not an integer logs an error and keeps
+    // the file's.
     void ApplyEnvironment();
 };

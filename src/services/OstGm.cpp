@@ -280,9 +280,13 @@ void OstGm::DoAfterInitialized(std::function<void()> action) {
         [action = std::move(action)](const nlohmann::json&, const OstGmGameSettings&) { action(); });
 }
 
-void OstGm::OpenStorePage() {
+std::string OstGm::StorePageUrl() {
     const std::string& prefix = platform::AppInfo::IsAndroid() ? AndroidStorePagePrefix : IosStorePagePrefix;
-    platform::UrlOpener::Open(prefix + _gameSettings.AppStoreId());
+    return prefix + _gameSettings.AppStoreId();
+}
+
+void OstGm::OpenStorePage() {
+    platform::UrlOpener::Open(StorePageUrl());
 }
 
 platform::FormBody OstGm::CreateRequest() {

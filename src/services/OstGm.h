@@ -86,6 +86,8 @@ public:
     static void DoAfterInitialized(InitializedAction action);
     static void DoAfterInitialized(std::function<void()> action);
 
+    // The platform's store page prefix followed by the store id.
+    static std::string StorePageUrl();
     static void OpenStorePage();
     // A form holding "clientApiVersion", "secretKey" and "gameId", in this order.
     static platform::FormBody CreateRequest();

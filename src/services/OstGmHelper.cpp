@@ -56,3 +56,12 @@ bool OstGmHelper::GetServerResult(std::string_view response, std::optional<nlohm
         return false;
     }
 }
+
+bool OstGmHelper::IsNotRejected(std::string_view response) {
+    std::optional<nlohmann::json> result;
+    GetServerResult(response, result);
+    if (!result) return false;
+    if (!result->contains(ReturnCodeKey) || (*result)[ReturnCodeKey].is_null()) return true;
+    int code = 0;
+    return !(TryParseInt32(TextForm((*result)[ReturnCodeKey]), code) && code == -1);
+}

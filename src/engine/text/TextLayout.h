@@ -50,6 +50,8 @@ struct TextCharacter {
     // False for spaces and anything else without a glyph to draw.
     bool visible;
     int linkIndex = -1;
+    // Per corner, along the box's forward axis (bent texts); drawing ignores it.
+    float depth[4] = {0, 0, 0, 0};
 };
 
 struct TextLink {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+// How an ad show ended for the player.
+enum class AdUserResult : std::int32_t {
+    Watched = 0,
+    Aborted = 1,
+    NotAvailable = 2,
+    Error = 3,
+};

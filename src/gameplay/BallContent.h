@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "economy/BallSetID.h"
+#include "gameplay/BallModifier.h"
+
+// Registers the built-in ball content with the resources: per ball set the four colour balls, their
+// icons, the modifier and quest icons and the shop icon; the four special balls; the modifier
+// visuals and the explosion effect. Safe to call more than once.
+class BallContent {
+public:
+    static constexpr const char* kExplosionPath = "Effects/BallExplosion";
+
+    static void Register();
+    // Where the visual template of a modifier lives.
+    static std::string ModifierVisualPath(BallModifier modifier);
+};
