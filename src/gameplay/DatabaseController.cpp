@@ -89,6 +89,33 @@ SpritePtr DatabaseController::GetLoseConditionIcon(LoseConditionTypes type) cons
     return Find(_loseConditionIcons, type);
 }
 
+SpritePtr DatabaseController::GetRewardChestIcon(RewardChestType id, bool isChestOpen) const {
+    return Find(_rewardChestIcons[isChestOpen ? 1 : 0], id);
+}
+
+SpritePtr DatabaseController::GetRewardIcon(int type, int subtype) const {
+    switch (type) {
+        case 1: {
+            const auto found = _powerUpIcons.find(static_cast<PowerUpType>(subtype));
+            if (found == _powerUpIcons.end())
+                throw std::out_of_range(fmt::format("Power-up icon not found! Id: {}", subtype));
+            return found->second;
+        }
+        case 2:
+            return _coinIcon;
+        case 3: {
+            // The set's name comes from the fixed table, so a bad subtype never reaches a path.
+            const auto set = static_cast<BallSetID>(subtype);
+            return engine::Resources::FindSprite(
+                fmt::format("BallSets/{}/SetIcons/ShopIcons/ShopIcon", BallNames::Name(set)));
+        }
+        case 4:
+            return _infiniteEnergyIcon;
+        default:
+            return nullptr;
+    }
+}
+
 void DatabaseController::LoadSetSprites(BallSetID currentSetID) {
     _ballIcons = LoadIcons<BallId>(currentSetID, "BallSprites");
     _modifierIcons = LoadIcons<BallModifier>(currentSetID, "ModifierIcons");

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "economy/BallSetID.h"
+#include "economy/RewardChestType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/render/Sprite.h"
 #include "gameplay/BallDataModel.h"
 #include "gameplay/BallModifierBehaviour.h"
 #include "gameplay/LoseConditionTypes.h"
+#include "gameplay/PowerUpType.h"
 #include "gameplay/QuestId.h"
 #include "gameplay/QuestState.h"
 
@@ -21,6 +24,8 @@ using ModifierIcons = std::map<BallModifier, SpritePtr>;
 using LoseConditionIcons = std::map<LoseConditionTypes, SpritePtr>;
 using SpecialBallIcons = std::map<BallSpecialty, SpritePtr>;
 using QuestIcons = std::map<QuestId, SpritePtr>;
+using PowerUpIcons = std::map<PowerUpType, SpritePtr>;
+using RewardChestIcons = std::map<RewardChestType, SpritePtr>;
 
 // The scene's catalogue of ball data, modifier templates and icons.
 class DatabaseController : public engine::Component {
@@ -34,6 +39,11 @@ public:
     }
     void SetSpecialBallIcons(SpecialBallIcons icons) { _specialBallIcons = std::move(icons); }
     void SetLoseConditionIcons(LoseConditionIcons icons) { _loseConditionIcons = std::move(icons); }
+    void SetPowerUpIcons(PowerUpIcons icons) { _powerUpIcons = std::move(icons); }
+    // Element 0 holds the closed chests, element 1 the open ones.
+    void SetRewardChestIcons(std::array<RewardChestIcons, 2> icons) { _rewardChestIcons = std::move(icons); }
+    void SetCoinIcon(SpritePtr icon) { _coinIcon = std::move(icon); }
+    void SetInfiniteEnergyIcon(SpritePtr icon) { _infiniteEnergyIcon = std::move(icon); }
 
     // Fails with std::out_of_range "Ball data not found! Id: {kind}".
     const BallDataModel& GetBall(BallId id) const;
@@ -47,6 +57,10 @@ public:
     SpritePtr GetSpecialBallIcon(BallSpecialty specialty) const;
     SpritePtr GetModifierIcon(BallModifier modifier) const;
     SpritePtr GetLoseConditionIcon(LoseConditionTypes type) const;
+    SpritePtr GetRewardChestIcon(RewardChestType id, bool isChestOpen) const;
+    // By reward type: 1 a power-up (subtype; a missing entry fails with std::out_of_range), 2 coins,
+    // 3 the shop icon of the ball set subtype, 4 energy; null for any other type.
+    SpritePtr GetRewardIcon(int type, int subtype) const;
     // Reloads the ball, modifier and quest icons of the set; a key named twice in one folder fails
     // with std::runtime_error.
     void LoadSetSprites(BallSetID currentSetID);
@@ -61,4 +75,8 @@ private:
     LoseConditionIcons _loseConditionIcons;
     SpecialBallIcons _specialBallIcons;
     QuestIcons _questIcons;
+    PowerUpIcons _powerUpIcons;
+    std::array<RewardChestIcons, 2> _rewardChestIcons;
+    SpritePtr _coinIcon;
+    SpritePtr _infiniteEnergyIcon;
 };

@@ -101,3 +101,27 @@ TEST(DatabaseController, EverySetLoadsItsOwnIcons) {
     EXPECT_NE(scene.database->GetModifierIcon(BallModifier::IceBall), nullptr);
     EXPECT_NE(engine::Resources::FindSprite("BallSets/Hat/SetIcons/ShopIcons/ShopIcon"), nullptr);
 }
+
+TEST(DatabaseController, RewardAndChestIconsByKind) {
+    BallTestScene scene;
+    const auto coin = Icon("coin"), energy = Icon("energy"), bomb = Icon("bomb");
+    const auto closedLevel = Icon("closed level"), openLevel = Icon("open level");
+    scene.database->SetCoinIcon(coin);
+    scene.database->SetInfiniteEnergyIcon(energy);
+    scene.database->SetPowerUpIcons({{PowerUpType::Bomb, bomb}});
+    scene.database->SetRewardChestIcons({RewardChestIcons{{RewardChestType::Level, closedLevel}},
+                                         RewardChestIcons{{RewardChestType::Level, openLevel}}});
+    engine::Resources::RegisterSprite("BallSets/Donut/SetIcons/ShopIcons/ShopIcon", Icon("donut shop"));
+
+    EXPECT_EQ(scene.database->GetRewardChestIcon(RewardChestType::Level, true), openLevel);
+    EXPECT_EQ(scene.database->GetRewardChestIcon(RewardChestType::Level, false), closedLevel);
+    EXPECT_EQ(scene.database->GetRewardChestIcon(RewardChestType::Star, true), nullptr);
+
+    EXPECT_EQ(scene.database->GetRewardIcon(1, static_cast<int>(PowerUpType::Bomb)), bomb);
+    EXPECT_THROW(scene.database->GetRewardIcon(1, static_cast<int>(PowerUpType::Undo)), std::out_of_range);
+    EXPECT_EQ(scene.database->GetRewardIcon(2, 0), coin);
+    EXPECT_EQ(scene.database->GetRewardIcon(3, static_cast<int>(BallSetID::Donut))->name, "donut shop");
+    EXPECT_THROW(scene.database->GetRewardIcon(3, 99), std::out_of_range) << "no path from an unknown set";
+    EXPECT_EQ(scene.database->GetRewardIcon(4, 0), energy);
+    EXPECT_EQ(scene.database->GetRewardIcon(7, 0), nullptr);
+}
