@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/tween/TransformTweens.h"
+#include "navigation/CloseButtonVisibility.h"
 #include "navigation/Nav.h"
 #include "navigation/OverlayManager.h"
 
@@ -75,13 +76,8 @@ void OverlayView::CloseButtonClicked() {
 }
 
 void OverlayView::SetCloseButtonVisibility(bool willBeOpened) {
-    engine::ui::Button* button = CloseButton.Get();
-    if (!button) return;
-    for (const auto& element : _closeButtonElements)
-        if (element) element->SetActive(willBeOpened);
-    button->gameObject().SetActive(willBeOpened);
-    if (_closeClickToken != 0) button->OnClick.Remove(std::exchange(_closeClickToken, 0));
-    if (willBeOpened) _closeClickToken = button->OnClick.Add([this] { CloseButtonClicked(); });
+    CloseButtonVisibility::Apply(CloseButton.Get(), _closeButtonElements, _closeClickToken, willBeOpened,
+                                 [this] { CloseButtonClicked(); });
 }
 
 void OverlayView::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "navigation/CloseButtonVisibility.h"
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"
 
@@ -64,18 +65,11 @@ void PopupView::CloseButtonClicked() {
 }
 
 void PopupView::SetCloseButtonVisibility(bool willBeOpened) {
-    engine::ui::Button* button = CloseButton.Get();
-    if (!button) return;
-    for (const auto& element : _closeButtonElements)
-        if (element) element->SetActive(willBeOpened);
-    button->gameObject().SetActive(willBeOpened);
-    if (_closeClickToken != 0) button->OnClick.Remove(std::exchange(_closeClickToken, 0));
-    if (willBeOpened) {
-        engine::ObjectRef<PopupView> self(this);
-        _closeClickToken = button->OnClick.Add([self] {
-            if (self) self->CloseButtonClicked();
-        });
-    }
+    const engine::ObjectRef<PopupView> self(this);
+    CloseButtonVisibility::Apply(CloseButton.Get(), _closeButtonElements, _closeClickToken, willBeOpened,
+                                 [self] {
+                                     if (self) self->CloseButtonClicked();
+                                 });
 }
 
 void PopupView::CleanCloseCallback() {
