@@ -9,3 +9,17 @@ enum class AdUserResult : std::int32_t {
     NotAvailable = 2,
     Error = 3,
 };
+
+inline const char* AdUserResultName(AdUserResult result) {
+    switch (result) {
+        case AdUserResult::Watched:
+            return "Watched";
+        case AdUserResult::Aborted:
+            return "Aborted";
+        case AdUserResult::NotAvailable:
+            return "NotAvailable";
+        case AdUserResult::Error:
+            break;
+    }
+    return "Error";
+}

@@ -1,12 +1,19 @@
 #include "app/GameScene.h"
 
+#include "app/AdScreens.h"
 #include "app/ContentRegistry.h"
-#include "app/NavigationDemo.h"
+#include "app/ContinueOfferScreens.h"
+#include "app/EconomyScreens.h"
+#include "app/LeaderboardObjects.h"
+#include "app/LevelFlowScreens.h"
+#include "app/MainMenuScreens.h"
 #include "app/NavigationSceneBuilder.h"
+#include "app/ShopScreens.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "gameplay/BallContent.h"
+#include "gameplay/tutorial/TutorialContent.h"
 #include "services/GameSetup.h"
 #include "services/OstGMAppsFlyerController.h"
 #include "services/OstGmController.h"
@@ -15,13 +22,20 @@
 void GameScene::Load(engine::Engine& engine) {
     SdkLoadHooks::Register();
     BallContent::Register();
+    AdScreens::RegisterLoadHooks();
+    LevelFlowScreens::RegisterLoadHooks();
     engine.LoadScene(&GameScene::Build);
 }
 
 ContentRegistry GameScene::Content() {
     ContentRegistry registry;
     NavigationSceneBuilder::RegisterOwnContent(registry);
-    NavigationDemo::RegisterScreens(registry);
+    MainMenuScreens::RegisterScreens(registry);
+    EconomyScreens::RegisterScreens(registry);
+    ShopScreens::RegisterScreens(registry);
+    AdScreens::RegisterScreens(registry);
+    LevelFlowScreens::RegisterScreens(registry);
+    ContinueOfferScreens::RegisterScreens(registry);
     return registry;
 }
 
@@ -33,5 +47,9 @@ void GameScene::Build(engine::Scene& scene) {
     scene.CreateObject("OstGMAppsFlyerController").AddComponent<OstGMAppsFlyerController>().DevToken =
         setup.AttributionDevKey;
     NavigationSceneBuilder::Build(scene, Content());
-    scene.CreateObject("Navigation Demo").AddComponent<NavigationDemo>();
+    LeaderboardObjects::Build(scene);
+    ShopScreens::Build(scene);
+    AdScreens::Build(scene);
+    LevelFlowScreens::Build(scene);
+    TutorialContent::Build(scene);
 }

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "app/EconomyScreens.h"
 #include "app/ScreenWidgets.h"
+#include "app/ShopScreens.h"
 #include "economy/ProfileController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -160,5 +162,10 @@ engine::GameObject& MainMenuCarousel::Build(engine::GameObject& panel) {
          .gamePage = pages[2],
          .skinShopPage = pages[3]});
     tabBar.SetSceneValues({&slider, &bar.transform(), std::move(buttons)});
+
+    EconomyScreens::BuildPlayPage(pages[2]->gameObject());
+    ShopScreens::BuildShopPage(pages[0]->gameObject());
+    engine::GameObject& energyButton = EconomyScreens::BuildTopBar(panel);
+    EconomyScreens::BuildEnergyController(scene, {&slider, pages[0], &energyButton});
     return pages[2]->gameObject();
 }

@@ -4,8 +4,9 @@ namespace engine {
 class GameObject;
 }
 
-// The main menu's carousel of pages (shop, leaderboard, game, skin shop) and the tab bar under it,
-// built into a panel. Until the pages have their own content each shows its title.
+// The main menu's carousel of pages (shop, leaderboard, game, skin shop) with the tab bar under it
+// and the top bar above it, built into a panel, and the energy controller they use. The game page
+// holds the play page; the other pages show their titles until they have their own content.
 class MainMenuCarousel {
 public:
     // Returns the game page, for the play page's content.

@@ -61,18 +61,19 @@ KorNavigation& NavigationSceneBuilder::Build(engine::Scene& scene, const Content
     auto& popups = ManagerCanvas<PopupManager>(scene, "Popups", kPopupsSortingOrder);
     auto& overlays = ManagerCanvas<OverlayManager>(scene, "Overlays", kOverlaysSortingOrder);
 
-    // Behind the views of its canvas: the dimmer and the overlay background.
+    // Behind the views of its canvas: the dimmer, the touch blocker (over the panels, under the
+    // popups) and the overlay background.
     popups.BackgroundImage = &HiddenFullScreenImage(popups.gameObject(), "Dimmer", kDimmerColor);
+    engine::ui::Image& blocker =
+        HiddenFullScreenImage(popups.gameObject(), "Raycast Blocker", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    popups.PopupRaycastBlocker = &blocker.gameObject();
     overlays.BackgroundImage =
         &HiddenFullScreenImage(overlays.gameObject(), "Background", kOverlayBackgroundColor);
 
     registry.BuildViews(panels, popups, overlays);
 
-    // Over the views of its canvas: the cross-fade image and the popup touch blocker.
+    // Over the views of its canvas: the cross-fade image.
     panels.FadeInOutBackgroundImage = &HiddenFullScreenImage(panels.gameObject(), "Fade Image", kFadeColor);
-    engine::ui::Image& blocker =
-        HiddenFullScreenImage(popups.gameObject(), "Raycast Blocker", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    popups.PopupRaycastBlocker = &blocker.gameObject();
 
     scene.CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
     engine::GameObject& root = scene.CreateObject("Navigation");

@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSampleScreen.h"
+#include "platform/AppInfo.h"
 #include "platform/Clipboard.h"
 #include "platform/PreferencePaths.h"
 #include "platform/Preferences.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
     // A headless run keeps its preferences in memory unless it is given a file.
     if (!options->headless || !options->preferencesPath.empty())
         platform::Preferences::Install(std::make_unique<platform::SqlitePreferenceStore>(

@@ -14,8 +14,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "gameplay/BallNames.h"
 #include "gameplay/DatabaseController.h"
+#include "gameplay/GameController.h"
 #include "gameplay/GameStateController.h"
+#include "gameplay/LevelBehaviour.h"
 #include "gameplay/ThrowingBallBehaviour.h"
+#include "gameplay/ring/BallSortingController.h"
+#include "gameplay/ring/RingMath.h"
 
 void BallBehaviour::Initialize(const BallState&) {
     gameObject().SetName(fmt::format("Ball{}", BallNames::Name(State.BallId)));
@@ -79,6 +83,26 @@ bool BallBehaviour::CanExplode(int, bool overrideModifiers, bool) {
 void BallBehaviour::RecycleBall() {
     Dispose();
     ObjectPoolExtensions::Recycle(&gameObject());
+}
+
+void BallBehaviour::ActivateSpeciality() {
+    if (State.Specialty() != BallSpecialty::Rainbow) return;
+    LevelBehaviour* level = GameController::CurrentLevel.Get();
+    if (!level) return;
+    const std::vector<BallBehaviour*>& ring = level->Balls;
+    const int n = static_cast<int>(ring.size());
+    const auto self = std::find(ring.begin(), ring.end(), this);
+    if (self == ring.end()) return;
+    const int i = static_cast<int>(self - ring.begin());
+    const BallBehaviour* left = ring[RingMath::Wrap(i - 1, n)];
+    const BallBehaviour* right = ring[RingMath::Wrap(i + 1, n)];
+    const BallBehaviour* further = ring[RingMath::Wrap(i + 2, n)];
+    BallState colour;
+    colour.BallId = right->State.BallId == further->State.BallId ? right->State.BallId : left->State.BallId;
+    colour.IdDefinition = BallIdDefinition::Specified;
+    colour.Source = BallSource::Match;
+    BallSortingController* sorting = level->gameObject().GetComponentInChildren<BallSortingController>(true);
+    if (sorting) sorting->ReplaceBalls(this, std::move(colour));
 }
 
 void BallBehaviour::SpawnAnimation() {

@@ -50,6 +50,8 @@ public:
     virtual bool Explode(int indexInCircle, bool isLevelEndExplosion);
     virtual bool CanExplode(int indexInCircle, bool overrideModifiers, bool modifierDirectExecution);
     void RecycleBall();
+    // A rainbow ball takes a neighbour's colour: the ring replaces it by a ball of that colour.
+    void ActivateSpeciality();
     void SpawnAnimation();
     void Dispose();
 

@@ -35,6 +35,7 @@ void AddSprite(engine::GameObject& object, std::shared_ptr<const engine::Sprite>
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer.SetSprite(std::move(sprite));
     renderer.SetSortingOrder(order);
+    renderer.SetFacesCamera(true);
 }
 
 void RegisterBall(const std::string& path, std::shared_ptr<const engine::Sprite> sprite,

@@ -1,10 +1,309 @@
 #include "gameplay/GameController.h"
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "ads/OstAdController.h"
+#include "ads/StartInterstitialResult.h"
 #include "core/CoroutineController.h"
+#include "core/DateTime.h"
+#include "core/DeepCopyExtension.h"
+#include "core/IntegerText.h"
+#include "core/ListExtensions.h"
+#include "core/VibrationController.h"
+#include "economy/PlayerData.h"
+#include "economy/energy/EnergyController.h"
+#include "economy/rewards/KorRewardsController.h"
+#include "economy/shop/ShopController.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "gameplay/BallFactoryContainer.h"
+#include "gameplay/BallObjectFactory.h"
+#include "gameplay/ConfettiBehaviour.h"
+#include "gameplay/DatabaseController.h"
+#include "gameplay/GameConfig.h"
+#include "gameplay/LevelBehaviour.h"
+#include "gameplay/ScoreController.h"
+#include "gameplay/VictoryPanelParams.h"
+#include "gameplay/level/LevelContent.h"
+#include "leaderboards/LeaderboardConfig.h"
+#include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/NewCarouselSlider.h"
+#include "navigation/PanelManager.h"
+#include "navigation/PopupManager.h"
+#include "services/OstFacebookController.h"
+#include "services/OstGm.h"
+#include "services/OstGmControllerBase.h"
+#include "services/OstRateUsController.h"
+
+namespace {
+
+constexpr const char* kGameOverSource = "GameOver";
+constexpr int kBallSetCount = 15;
+
+void ChangePanel(const std::string& contentType) {
+    if (PanelManager* panels = Nav::Panel())
+        panels->ChangePanel(contentType, NavigationType::Queue, PanelTransitionType::None);
+}
+
+}  // namespace
+
+void GameController::SetSceneValues(SceneValues values) {
+    _levelPrefab = values.levelPrefab;
+    _loadingView = values.loadingView;
+    _cursor = values.cursor;
+    _slider = values.slider;
+    _levelDatas = std::move(values.levelDatas);
+}
+
+GameController* GameController::Find() {
+    return engine::Scene::HasCurrent() ? engine::Scene::Current().FindObjectOfType<GameController>()
+                                       : nullptr;
+}
+
+void GameController::OnAwake() {
+    engine::Application::SetTargetFrameRate(60);
+    engine::Application::SetVSyncCount(0);
+    engine::Input::SetMultiTouchEnabled(false);
+    ChangePanel(ContentTypes::MainMenuPanel);
+    VibrationController::Initialize(&PlayerData::Instance());
+    if (OstAdController* ads = OstAdController::Instance()) ads->StartBanner();
+    _subscriptions.emplace_back(LevelBehaviour::GameOver, [this](bool success) { OnGameOver(success); });
+    _subscriptions.emplace_back(OstGmControllerBase::UpdateRequired, [this] { OnUpdateRequired(); });
+    engine::ObjectRef<GameController> self(this);
+    OstGmControllerBase::DoAfterInitialized([self] {
+        if (GameController* game = self.Get()) game->CompleteStartUp();
+    });
+}
+
+void GameController::OnDestroy() {
+    _subscriptions.clear();
+    _adStarted.Reset();
+    _confettiEnd.Reset();
+}
+
+void GameController::Update() {
+    if (!engine::Input::GetKeyDown(engine::Key::Space)) return;
+    if (engine::GameObject* cursor = _cursor.Get()) cursor->SetActive(!cursor->ActiveSelf());
+}
+
+void GameController::CompleteStartUp() {
+    GameConfig& config = GameConfig::Instance();
+    const OstGmConfig* gm = OstGm::Config();
+    if (gm && gm->IsFirstSession) {
+        PlayerData::SetUndoFreeUsages(PlayerData::UndoFreeUsages() + config.FreeUndoCount.Value());
+        PlayerData::SetPopOneFreeUsages(PlayerData::PopOneFreeUsages() + config.FreePopOneCount.Value());
+        PlayerData::SetRainbowBallFreeUsages(PlayerData::RainbowBallFreeUsages() +
+                                             config.FreeRainbowBallCount.Value());
+        int set = config.DefaultBallSet.Value();
+        if (set < 0 || set >= kBallSetCount) {
+            engine::Log::Warning(fmt::format(
+                "GameController: the default ball set {} does not exist; using the built-in one", set));
+            set = config.DefaultBallSet.Default();
+        }
+        SetActiveBallSetID(static_cast<BallSetID>(set));
+    }
+    if (LeaderboardConfig::Instance().LeaderboardEnabled.Value()) KorRewardsController::NotifyRewards();
+    if (EnergyController* energy = EnergyController::Instance()) energy->Initialization();
+    DecomposeLevelOrder();
+    ToggleLoadingView(false);
+    Initialized.Raise();
+    IsInitialized = true;
+    _activeBallSetChanged = true;
+}
 
 void GameController::DoAfterDataLoaded(std::function<void()> callback) {
     CoroutineController::DoAfterCondition([] { return IsInitialized; },
                                           [callback = std::move(callback)] {
                                               if (callback) callback();
                                           });
+}
+
+void GameController::DecomposeLevelOrder() {
+    _levelOrder.clear();
+    const std::string order = GameConfig::Instance().LevelOrder.Value();
+    std::string_view rest = order;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::optional<std::int32_t> id = ParseInt32(rest.substr(0, comma));
+        if (id && std::any_of(_levelDatas.begin(), _levelDatas.end(),
+                              [&](const GameInfo& level) { return level.levelId == *id; }))
+            _levelOrder.push_back(*id);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+void GameController::LoadLevel() {
+    EnergyController* energy = EnergyController::Instance();
+    if (energy && !energy->CheckForSufficientEnergy()) return;
+    if (_activeBallSetChanged) ChangeActiveBallSet();
+    std::optional<GameInfo> level = PickLevel();
+    if (!level) {
+        engine::Log::Error("GameController: the level list holds no repeatable level to play");
+        // From a routine, so it follows the panel change the play button asks for after this call.
+        engine::ObjectRef<GameController> self(this);
+        DoAfterDataLoaded([self] {
+            if (GameController* game = self.Get()) game->ToMainMenu();
+        });
+        return;
+    }
+    PlayLevel.Raise(std::move(*level));
+}
+
+std::optional<GameInfo> GameController::PickLevel() const {
+    const std::size_t index = static_cast<std::size_t>(PlayerData::PlayerLevel() - 1);
+    if (index >= _levelOrder.size()) return RandomLevel();
+    const std::int32_t id = _levelOrder[index];
+    for (const GameInfo& level : _levelDatas)
+        if (level.levelId == id) return DeepCopyExtension::DeepCopy(level);
+    engine::Log::Warning("There is no such a level with the given ID!!!");
+    return RandomLevel();
+}
+
+std::optional<GameInfo> GameController::RandomLevel() const {
+    const std::vector<GameInfo> levels = GetLevelList();
+    // A filtered pick never draws for ever, and one player level always gives the same level.
+    std::optional<GameInfo> pick =
+        ListExtensions::GetRandomElement(levels, static_cast<std::uint64_t>(PlayerData::PlayerLevel()),
+                                         [](const GameInfo& level) { return level.IsRepeatable; });
+    if (!pick) return std::nullopt;
+    return DeepCopyExtension::DeepCopy(*pick);
+}
+
+void GameController::LoadGame() {
+    GameController* game = Find();
+    const engine::ObjectTemplate* prefab = game ? game->_levelPrefab : nullptr;
+    if (!prefab) prefab = engine::Resources::FindTemplate(LevelContent::kLevelPath);
+    if (!prefab) {
+        engine::Log::Error("GameController: the level template is not registered");
+        return;
+    }
+    engine::GameObject& object = engine::Scene::Current().Instantiate(*prefab);
+    LevelBehaviour* level = object.GetComponent<LevelBehaviour>();
+    CurrentLevel = level;
+    if (level) level->Initialize();
+    if (!game) return;
+    engine::ObjectRef<GameController> self(game);
+    DoAfterDataLoaded([self] {
+        if (GameController* controller = self.Get()) controller->SwitchCarousel();
+    });
+}
+
+void GameController::SwitchCarousel() {
+    NewCarouselSlider* slider = _slider.Get();
+    if (!slider) return;
+    const GameConfig& config = GameConfig::Instance();
+    slider->SetEnabled(config.UseSlideAnimation && config.SwipeSliderEnabled);
+    if (!config.UseSlideAnimation) slider->DisableAnimations = true;
+}
+
+void GameController::FinishGame() {
+    if (!ConfettiBehaviour::SceneHasConfetti()) {
+        OpenVictoryPanel();
+        return;
+    }
+    _confettiEnd = engine::Subscription(ConfettiBehaviour::LaunchEnd, [this] {
+        _confettiEnd.Reset();
+        OpenVictoryPanel();
+    });
+    ConfettiBehaviour::Launch();
+}
+
+void GameController::OpenVictoryPanel() {
+    PanelManager* panels = Nav::Panel();
+    if (!panels) return;
+    const ScoreController* score = ScoreController::Instance();
+    panels->ChangePanel(std::make_shared<VictoryPanelParams>(PlayerData::PlayerLevel() - 1,
+                                                             score ? score->LevelScore() : ScientificFloat(),
+                                                             ContentTypes::VictoryPanel),
+                        PanelTransitionType::None);
+}
+
+void GameController::FinishGameWithFailure() {
+    ChangePanel(ContentTypes::DefeatPanel);
+}
+
+void GameController::ToMainMenu() {
+    if (LevelBehaviour* level = CurrentLevel.Get()) engine::Destroy(&level->gameObject());
+    CurrentLevel.Reset();
+    ChangePanel(ContentTypes::MainMenuPanel);
+}
+
+void GameController::OnGameOver(bool) {
+    if (!PlayerData::IsPlayedFirstTime()) {
+        PlayerData::SetIsPlayedFirstTime(true);
+        OstFacebookController::SendLevelReachedEvent(1);
+    }
+    PlayerData::ResetSession();
+    TryShowingInterstitial(false, kGameOverSource);
+}
+
+void GameController::OnUpdateRequired() {
+    if (PopupManager* popups = Nav::Popup())
+        popups->Register(ContentTypes::UpdateRequiredPopup, NavigationType::Stack);
+}
+
+void GameController::TryShowingInterstitial(bool afterMerge, std::optional<std::string> source) {
+    PopupManager* popups = Nav::Popup();
+    if (popups && !popups->IsQueueStackEmpty()) return;
+    OstAdController* ads = OstAdController::Instance();
+    if (!ads) return;
+    const GameConfig& config = GameConfig::Instance();
+    if (afterMerge) {
+        const double elapsed =
+            std::chrono::duration<double>(DateTime::UtcNow() - ads->InterstitialLastShownAt).count();
+        const float factor = config.InterstitialAfterMergeCooldown.Value() / 100.0f + 1.0f;
+        if (!(elapsed > static_cast<double>(factor * static_cast<float>(ads->CurrentInterstitialCooldown))))
+            return;
+    }
+    ShopController* shop = config.ShopEnabled ? ShopController::Instance() : nullptr;
+    const int period = config.SpecialOfferPeriod.Value();
+    if (shop && config.SpecialOfferEnabled.Value() && !PlayerData::SpecialOfferBought() &&
+        ads->IsForcedAdsActive() && shop->TimerState() == TimerState::Running && period != 0 &&
+        PlayerData::InterstitialCount % period == 0) {
+        shop->OpenSpecialOfferPopup();
+        PlayerData::InterstitialCount = 1;
+        ads->InterstitialLastShownAt = DateTime::UtcNow();
+        return;
+    }
+    _adStarted = engine::Subscription(OstAdController::AdStarted, [this](AdFormat format) {
+        _adStarted.Reset();
+        if (format == AdFormat::Interstitial) ++PlayerData::InterstitialCount;
+    });
+    if (ads->StartInterstitial() == StartInterstitialResult::AdStarted) return;
+    _adStarted.Reset();
+    if (source == kGameOverSource) OstRateUsController::ShowRateUs();
+}
+
+std::vector<GameInfo> GameController::GetLevelList() const {
+    return {_levelDatas.begin(), _levelDatas.end()};
+}
+
+void GameController::ToggleLoadingView(bool visible) {
+    if (engine::GameObject* view = _loadingView.Get()) view->SetActive(visible);
+}
+
+void GameController::ChangeActiveBallSet() {
+    const BallSetID set = ActiveBallSetID();
+    BallFactoryContainer::SetObjectFactory(std::make_unique<BallObjectFactory>(set));
+    if (DatabaseController* database = DatabaseController::Instance()) database->LoadSetSprites(set);
+    _activeBallSetChanged = false;
+}
+
+BallSetID GameController::ActiveBallSetID() const {
+    return PlayerData::SelectedSet();
+}
+
+void GameController::SetActiveBallSetID(BallSetID value) {
+    if (value != PlayerData::SelectedSet()) _activeBallSetChanged = true;
+    PlayerData::SetSelectedSet(value);
 }

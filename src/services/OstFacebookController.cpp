@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/OstAdController.h"
+#include "core/BoolText.h"
 #include "engine/Event.h"
 #include "engine/Time.h"
 #include "services/OstGmIDFAController.h"
@@ -10,10 +11,6 @@
 using platform::SocialSdk;
 
 namespace {
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 engine::Subscription& StatusSubscription() {
     static engine::Subscription subscription;

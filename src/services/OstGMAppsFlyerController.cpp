@@ -4,6 +4,7 @@
 
 #include "ads/OstAd.h"
 #include "ads/OstAdController.h"
+#include "core/BoolText.h"
 #include "core/NumberText.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -17,28 +18,6 @@
 #include "services/OstGmReporting.h"
 
 using platform::AttributionSdk;
-
-namespace {
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
-
-std::string_view AdUserResultName(AdUserResult result) {
-    switch (result) {
-        case AdUserResult::Watched:
-            return "Watched";
-        case AdUserResult::Aborted:
-            return "Aborted";
-        case AdUserResult::NotAvailable:
-            return "NotAvailable";
-        case AdUserResult::Error:
-            break;
-    }
-    return "Error";
-}
-
-}  // namespace
 
 void OstGMAppsFlyerController::SetIsDeeplinkCheckCompleted(bool value) {
     _isDeeplinkCheckCompleted = value;

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <utility>
 
+#include "core/BoolText.h"
 #include "core/CoroutineController.h"
 #include "core/NumberText.h"
 #include "core/PlayerStats.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr const char* IsCustomBuildNumberUsageForcedKey = "IsCustomBuildNumberUsageForced";
 constexpr const char* CustomBuildNumberKey = "CustomBuildNumber";
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
-}
 
 }  // namespace
 

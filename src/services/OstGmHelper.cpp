@@ -1,8 +1,9 @@
 #include "services/OstGmHelper.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
+
+#include "core/IntegerText.h"
 
 namespace {
 
@@ -15,15 +16,6 @@ std::string TextForm(const nlohmann::json& value) {
 }
 
 // A 32-bit integer with optional blanks around and an optional sign; false when the text is not one.
-bool TryParseInt32(std::string_view text, int& value) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
-}
-
 }  // namespace
 
 const OstLog& OstGmHelper::Log() {
@@ -40,11 +32,9 @@ bool OstGmHelper::GetServerResult(std::string_view response, std::optional<nlohm
         int code = -1;
         const bool hasCode = result && result->contains(ReturnCodeKey);
         if (hasCode) {
-            const std::string text = TextForm((*result)[ReturnCodeKey]);
-            if (!TryParseInt32(text, code))
-                code = 0;
-            else if (code == 0)
-                return true;
+            const std::optional<std::int32_t> returned = ParseInt32(TextForm((*result)[ReturnCodeKey]));
+            if (returned == 0) return true;
+            code = returned.value_or(0);
         }
         std::string error = "Server Error! ServerReturnCode: " + std::to_string(code);
         if (hasCode) error += " result[\"ServerReturnCode\"] = " + TextForm((*result)[ReturnCodeKey]);
@@ -62,6 +52,5 @@ bool OstGmHelper::IsNotRejected(std::string_view response) {
     GetServerResult(response, result);
     if (!result) return false;
     if (!result->contains(ReturnCodeKey) || (*result)[ReturnCodeKey].is_null()) return true;
-    int code = 0;
-    return !(TryParseInt32(TextForm((*result)[ReturnCodeKey]), code) && code == -1);
+    return ParseInt32(TextForm((*result)[ReturnCodeKey])) != -1;
 }

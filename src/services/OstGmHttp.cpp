@@ -33,5 +33,10 @@ std::string OstGmHttp::EndpointUrl(std::string_view endpoint) {
 
 platform::HttpRequestHandle OstGmHttp::Post(std::string_view endpoint, const platform::FormBody& form,
                                             std::optional<double> timeoutSeconds) {
-    return ClientOfCurrentEngine().PostForm(EndpointUrl(endpoint), form, timeoutSeconds);
+    return PostUrl(EndpointUrl(endpoint), form, timeoutSeconds);
+}
+
+platform::HttpRequestHandle OstGmHttp::PostUrl(std::string_view url, const platform::FormBody& form,
+                                               std::optional<double> timeoutSeconds) {
+    return ClientOfCurrentEngine().PostForm(url, form, timeoutSeconds);
 }

@@ -15,4 +15,7 @@ public:
     // Without a time-out the request waits as long as the server takes.
     static platform::HttpRequestHandle Post(std::string_view endpoint, const platform::FormBody& form,
                                             std::optional<double> timeoutSeconds);
+    // The same to a whole address of the game-manager server.
+    static platform::HttpRequestHandle PostUrl(std::string_view url, const platform::FormBody& form,
+                                               std::optional<double> timeoutSeconds);
 };

@@ -1,7 +1,6 @@
 #include "services/OstGmLiveTune.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "core/CoroutineController.h"
+#include "core/IntegerText.h"
 #include "core/NumberText.h"
 #include "engine/Application.h"
 #include "engine/world/Screen.h"
@@ -39,15 +39,7 @@ std::string Text(float value) {
 std::optional<int> ReadQualitySetting(const nlohmann::json& value) {
     if (value.is_null()) return std::nullopt;
     const std::string form = value.is_string() ? value.get<std::string>() : value.dump();
-    std::string_view text = form;
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return parsed;
+    return ParseInt32(form);
 }
 
 }  // namespace

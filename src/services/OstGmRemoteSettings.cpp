@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/IntegerText.h"
 #include "platform/Preferences.h"
 
 namespace {
@@ -26,11 +27,7 @@ std::string TextForm(const Json& value) {
 
 // Leading blanks, a sign and digits; 0 for anything else or out of range.
 int ParseInt(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
+    return ParseInt32(text).value_or(0);
 }
 
 // A decimal number with thousands separators allowed before the point; 0 for anything else.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BoolText.h"
 #include "services/OstGm.h"
 #include "services/OstRemoteSettingsProvider.h"
 
@@ -31,7 +32,7 @@ std::string ReadRemote<std::string>(const OstRemoteSettingsProvider& provider, c
 }
 
 std::string TextOf(bool value) {
-    return value ? "True" : "False";
+    return BoolText(value);
 }
 
 std::string TextOf(int value) {

@@ -6,8 +6,8 @@
 
 #include "app/ContentRegistry.h"
 #include "app/GameScene.h"
-#include "app/NavigationDemo.h"
 #include "app/NavigationSceneBuilder.h"
+#include "economy/notices/InformationPopupParams.h"
 #include "engine/Application.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Routine.h"
@@ -22,6 +22,8 @@
 #include "navigation/OverlayManager.h"
 #include "navigation/PanelManager.h"
 #include "navigation/PopupManager.h"
+#include "navigation/PopupView.h"
+#include "platform/UrlOpener.h"
 
 namespace {
 
@@ -71,6 +73,11 @@ protected:
 };
 
 TEST_F(NavigationSceneTest, EveryRegisteredScreenOpensAndClosesThroughItsManager) {
+    std::vector<std::string> storeVisits;
+    const platform::UrlOpener::Hook previous = platform::UrlOpener::SetHook([&](const std::string& url) {
+        storeVisits.push_back(url);
+        return true;
+    });
     const ContentRegistry registry = GameScene::Content();
     LoadContent(registry);
     ASSERT_FALSE(registry.Entries().empty());
@@ -99,30 +106,42 @@ TEST_F(NavigationSceneTest, EveryRegisteredScreenOpensAndClosesThroughItsManager
         ASSERT_TRUE(RunUntilLast(opened, entry.ContentType));
         EXPECT_TRUE(manager->CompareActiveContentType(entry.ContentType));
         manager->Close();
+        if (entry.ContentType == ContentTypes::UpdateRequiredPopup) {
+            // The player cannot dismiss it: closing sends them to the store instead.
+            app.Step();
+            EXPECT_TRUE(manager->CompareActiveContentType(entry.ContentType));
+            EXPECT_FALSE(storeVisits.empty());
+            Nav::Popup()->CloseNow();
+        }
         ASSERT_TRUE(RunUntilLast(closed, entry.ContentType));
         EXPECT_EQ(manager->ActiveView(), nullptr);
     }
+    platform::UrlOpener::SetHook(previous);
 }
 
-TEST_F(NavigationSceneTest, DemoShowsTheMenuAndAnOverlayAndIsDrivenByMouseAndEscape) {
+TEST_F(NavigationSceneTest, TheMainMenuAndAPopupAreDrivenByMouseAndEscape) {
     Load(&GameScene::Build);
     Watch(*Nav::Popup());
-    app.Step(60);
-    ASSERT_NE(Nav::Panel()->ActivePanelView(), nullptr);
+    ASSERT_TRUE(app.RunUntil([] { return Nav::Panel()->ActivePanelView() != nullptr; }, 5.0));
     EXPECT_EQ(Nav::Panel()->ActivePanelView()->ContentType, ContentTypes::MainMenuPanel);
-    OverlayView* overlay = Nav::Overlay()->ActiveOverlayView();
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->ContentType, NavigationDemo::OverlayContentType);
 
-    Click(*overlay->CloseButton);
-    app.RunFor(0.3);
-    EXPECT_EQ(Nav::Overlay()->ActiveOverlayView(), nullptr);
-
-    Click(*app.GetScene().Find("Popup Button")->GetComponent<engine::ui::Button>());
-    ASSERT_TRUE(RunUntilLast(opened, NavigationDemo::PopupContentType));
+    const std::string popupType = InformationPopupParams::DefaultContentType;
+    Nav::Popup()->Register(popupType);
+    ASSERT_TRUE(RunUntilLast(opened, popupType));
     PressEscape();
-    ASSERT_TRUE(RunUntilLast(closed, NavigationDemo::PopupContentType));
+    ASSERT_TRUE(RunUntilLast(closed, popupType));
     EXPECT_FALSE(engine::Application::IsQuitRequested()) << "closing the popup was all that press did";
+
+    // A popup's own buttons take the mouse: the touch blocker stands under the popups.
+    app.RunFor(0.5);  // the blocker stays up until the popup manager has settled
+    opened.clear();
+    closed.clear();
+    Nav::Popup()->Register(popupType);
+    ASSERT_TRUE(RunUntilLast(opened, popupType));
+    auto* popup = dynamic_cast<PopupView*>(Nav::Popup()->ActiveView());
+    ASSERT_TRUE(popup && popup->CloseButton);
+    Click(*popup->CloseButton);
+    ASSERT_TRUE(RunUntilLast(closed, popupType));
 
     PressEscape();
     PressEscape();

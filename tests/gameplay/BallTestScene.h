@@ -12,9 +12,8 @@
 #include "gameplay/DatabaseController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameStateController.h"
-#include "gameplay/IcedBallModifierBehaviour.h"
 #include "gameplay/LevelBehaviour.h"
-#include "gameplay/LockedBallModifierBehaviour.h"
+#include "gameplay/level/LevelContent.h"
 
 // A headless scene with the built-in ball content, a catalogue, a state controller and a level.
 struct BallTestScene {
@@ -27,14 +26,7 @@ struct BallTestScene {
         BallContent::Register();
         engine::Scene& scene = app.GetScene();
         database = &scene.CreateObject("Database").AddComponent<DatabaseController>();
-        std::vector<std::unique_ptr<BallModifierBehaviour>> modifiers;
-        modifiers.push_back(std::make_unique<IcedBallModifierBehaviour>());
-        modifiers.back()->VisualTemplate =
-            engine::Resources::FindTemplate(BallContent::ModifierVisualPath(BallModifier::IceBall));
-        modifiers.push_back(std::make_unique<LockedBallModifierBehaviour>());
-        modifiers.back()->VisualTemplate =
-            engine::Resources::FindTemplate(BallContent::ModifierVisualPath(BallModifier::LockedBall));
-        database->SetBallModifiers(std::move(modifiers));
+        LevelContent::FillCatalogue(*database);
         state = &scene.CreateObject("State").AddComponent<GameStateController>();
         level = &scene.CreateObject("Level").AddComponent<LevelBehaviour>();
         GameController::CurrentLevel = level;

@@ -36,6 +36,46 @@ nlohmann::json LoginAnswer::ToJson() const {
     body["settings"] = settings.dump();
     if (qualitySetting) body["qualitySetting"] = *qualitySetting;
     body["countryCode"] = countryCode;
+    if (leaderboards) body["leaderboards"] = *leaderboards;
+    if (rewards) body["rewards"] = *rewards;
+    return body;
+}
+
+nlohmann::json LeaderboardInfoAnswer::ToJson() const {
+    return {{"id", id},
+            {"expiresOn", expiresOn},
+            {"level", level},
+            {"gameId", gameId},
+            {"mode", mode},
+            {"region", region},
+            {"totalReward", nlohmann::json{{"soft", totalReward}}.dump()},
+            {"rewardedPlayerCount", rewardedPlayerCount},
+            {"promotionRank", promotionRank},
+            {"relegationRank", relegationRank}};
+}
+
+std::string LeaderboardInfosText(const std::vector<LeaderboardInfoAnswer>& infos) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const auto& info : infos) array.push_back(info.ToJson());
+    return array.dump();
+}
+
+nlohmann::json RankingRowAnswer::ToJson() const {
+    nlohmann::ordered_json profile{{"playerName", playerName},
+                                   {"playerLevel", 0},
+                                   {"region", region},
+                                   {"profilePicture", profilePicture}};
+    return {{"playerId", playerId},
+            {"rank", rank},
+            {"score", score},
+            {"playerData", playerData.value_or(profile.dump())}};
+}
+
+nlohmann::json RankingAnswer::ToJson() const {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& row : players) rows.push_back(row.ToJson());
+    nlohmann::json body{{"leaderboardId", leaderboardId}, {"players", rows}};
+    if (previousRank) body["previousRank"] = *previousRank;
     return body;
 }
 
@@ -81,16 +121,59 @@ void GameManagerServer::Answer(std::string_view endpoint, ScriptedAnswer answer)
 }
 
 std::vector<ReceivedRequest> GameManagerServer::Requests(std::string_view endpoint) const {
+    return RequestsAt(Path(endpoint));
+}
+
+std::vector<ReceivedRequest> GameManagerServer::Requests() const {
+    return _server.Requests();
+}
+
+void GameManagerServer::ScriptRefresh(const std::optional<std::vector<LeaderboardInfoAnswer>>& infos,
+                                      std::optional<std::string> rewards) {
+    nlohmann::json body = nlohmann::json::object();
+    if (rewards) body["rewards"] = *rewards;
+    if (infos) body["leaderboards"] = LeaderboardInfosText(*infos);
+    Answer(LeaderboardEndpoint::Refresh, {200, body.dump()});
+}
+
+void GameManagerServer::ScriptRankings(const std::vector<RankingAnswer>& rankings, double delaySeconds) {
+    nlohmann::json body = nlohmann::json::array();
+    for (const auto& ranking : rankings) body.push_back(ranking.ToJson());
+    Answer(LeaderboardEndpoint::RankingList, {200, body.dump(), delaySeconds});
+}
+
+void GameManagerServer::ScriptIncrease(const std::vector<RankingAnswer>& rankings, double delaySeconds) {
+    nlohmann::json body = nlohmann::json::array();
+    for (const auto& ranking : rankings) body.push_back(ranking.ToJson());
+    Answer(LeaderboardEndpoint::IncreaseScore, {200, body.dump(), delaySeconds});
+}
+
+void GameManagerServer::Answer(LeaderboardEndpoint endpoint, ScriptedAnswer answer) {
+    _server.Answer(Path(endpoint), std::move(answer));
+}
+
+std::vector<ReceivedRequest> GameManagerServer::Requests(LeaderboardEndpoint endpoint) const {
+    return RequestsAt(Path(endpoint));
+}
+
+std::vector<ReceivedRequest> GameManagerServer::RequestsAt(const std::string& path) const {
     std::vector<ReceivedRequest> found;
-    const std::string path = Path(endpoint);
     for (auto& request : _server.Requests()) {
         if (request.path == path) found.push_back(std::move(request));
     }
     return found;
 }
 
-std::vector<ReceivedRequest> GameManagerServer::Requests() const {
-    return _server.Requests();
+std::string GameManagerServer::Path(LeaderboardEndpoint endpoint) {
+    switch (endpoint) {
+        case LeaderboardEndpoint::Refresh:
+            return "/leaderboard/refreshLeaderboardData";
+        case LeaderboardEndpoint::RankingList:
+            return "/leaderboard/getRankingList";
+        case LeaderboardEndpoint::IncreaseScore:
+            return "/leaderboard/increaseScore";
+    }
+    return {};
 }
 
 std::string GameManagerServer::Path(std::string_view endpoint) const {

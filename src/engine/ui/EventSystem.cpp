@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 
@@ -38,6 +39,14 @@ void EventSystem::OnInput(const InputEvent& event) {
         default:
             break;
     }
+}
+
+bool EventSystem::IsPointerOverInteractable(glm::vec2 position) {
+    Graphic* hit = Canvas::RaycastAll(position);
+    for (Transform* t = hit ? &hit->gameObject().transform() : nullptr; t; t = t->Parent())
+        for (Selectable* selectable : t->gameObject().GetComponents<Selectable>())
+            if (selectable->IsInteractable()) return true;
+    return false;
 }
 
 GameObject* EventSystem::RaycastObject(glm::vec2 position) const {

@@ -26,6 +26,10 @@ public:
     GameObject* SelectedObject() const { return _selected.Get(); }
     void SetSelectedObject(GameObject* object) { _selected = object; }
 
+    // The topmost interface graphic at the point belongs to an interactable selectable (a button, a
+    // toggle ...) or to a child of one.
+    static bool IsPointerOverInteractable(glm::vec2 position);
+
     // The first object from start up to the root with an active component handling H.
     template <typename H>
     static GameObject* GetEventHandler(GameObject* start);

@@ -120,3 +120,29 @@ TEST(RenderSystem, CamerasDrawSpritesTintedInSortingOrder) {
     ExpectColor(At(frame, 20, 120), Color{0, 0, 0.5f, 1});
     ExpectColor(At(frame, 100, 260), Color{0, 0, 0, 1});
 }
+
+// Seen from above, a sprite in the x-y plane is edge-on and draws nothing, unless it faces the camera.
+TEST(RenderSystem, ASpriteThatFacesTheCameraIsSeenFromAnySide) {
+    for (const bool facesCamera : {false, true}) {
+        SCOPED_TRACE(facesCamera ? "facing" : "flat");
+        engine::HeadlessApp app;
+        auto& cameraObject = app.GetScene().CreateObject("Camera");
+        cameraObject.transform().SetPosition({0, 10, 0});
+        cameraObject.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+        auto& camera = cameraObject.AddComponent<engine::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5);
+        camera.SetBackgroundColor(Color{0, 0, 0, 1});
+
+        auto& object = app.GetScene().CreateObject("Ball");
+        object.transform().SetPosition({1, 0, 0});
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSprite(
+            engine::Sprite::FromImage("White", std::make_shared<engine::Image>(100, 100, kRed)));
+        renderer.SetFacesCamera(facesCamera);
+
+        const engine::Image frame = RenderSystem::Of(app.GetEngine()).RenderOffscreen(200, 400);
+        // One unit right of the centre is 40 pixels right on a screen showing 10 units.
+        ExpectColor(At(frame, 140, 200), facesCamera ? kRed : Color{0, 0, 0, 1});
+    }
+}

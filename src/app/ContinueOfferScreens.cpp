@@ -1,0 +1,75 @@
+#include "app/ContinueOfferScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "ads/GameRewardedAdTriggerHandler.h"
+#include "ads/RewardedAdTrigger.h"
+#include "app/ContentRegistry.h"
+#include "app/ScreenWidgets.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/level/ContinueOfferPopup.h"
+#include "gameplay/level/OutOfMovesClaimButtonElement.h"
+#include "navigation/ContentTypes.h"
+
+namespace {
+
+constexpr glm::vec2 kCardSize{860, 1000};
+constexpr engine::Color kMoveColor{0.3f, 0.75f, 0.95f, 1.0f};
+constexpr engine::Color kTimeColor{0.98f, 0.62f, 0.2f, 1.0f};
+constexpr engine::Color kVideoColor{0.25f, 0.5f, 0.9f, 1.0f};
+constexpr engine::Color kBlockerColor{0.0f, 0.0f, 0.0f, 0.0f};
+
+engine::ui::Text& TextBox(engine::GameObject& parent, const std::string& name, glm::vec2 center,
+                          glm::vec2 size, float fontSize) {
+    return ScreenWidgets::Label(ScreenWidgets::Box(parent, name, center, size), "", fontSize);
+}
+
+ContentBase& BuildContinueOfferPopup(engine::GameObject& object) {
+    engine::GameObject& card = ScreenWidgets::Box(object, "Card", {0, 0}, kCardSize);
+    ScreenWidgets::Fill(card, ScreenWidgets::kCardColor);
+    ContinueOfferPopup& view = object.AddComponent<ContinueOfferPopup>();
+    view.CloseButton =
+        &ScreenWidgets::TextButton(card, "Close Button", "X", {kCardSize.x / 2 - 60, kCardSize.y / 2 - 60},
+                                   {100, 100}, ScreenWidgets::kCloseColor);
+
+    ContinueOfferPopup::SceneValues values;
+    values.headerText = &TextBox(card, "Header", {0, 380}, {660, 120}, 72);
+    values.moveIndicatorImage =
+        &ScreenWidgets::Fill(ScreenWidgets::Box(card, "Move Indicator", {-110, 170}, {180, 180}), kMoveColor);
+    values.timeIndicatorImage =
+        &ScreenWidgets::Fill(ScreenWidgets::Box(card, "Time Indicator", {-110, 170}, {180, 180}), kTimeColor);
+    values.plusTextNumber = &TextBox(card, "Plus Number", {110, 170}, {220, 160}, 110);
+    values.offerText = &TextBox(card, "Offer", {0, -30}, {760, 100}, 48);
+
+    engine::ui::Button& claim =
+        ScreenWidgets::TextButton(card, "Claim Button", "Watch video", {0, -280}, {560, 200}, kVideoColor);
+    OutOfMovesClaimButtonElement& element = claim.gameObject().AddComponent<OutOfMovesClaimButtonElement>();
+    values.outOfMovesClaimButtonElement = &element;
+
+    // Swallows every touch while a video is asked for.
+    engine::GameObject& blocker = ScreenWidgets::FullScreen(object, "Screen Blocker");
+    ScreenWidgets::Fill(blocker, kBlockerColor);
+    blocker.SetActive(false);
+    RewardedTriggerPipe pipe;
+    pipe.Handlers.push_back(
+        std::make_shared<GameRewardedAdTriggerHandler>(engine::ObjectRef<engine::GameObject>(blocker)));
+    element.SetRewardAdTrigger(
+        std::make_unique<RewardedAdTrigger>(ContinueOfferScreens::ContinueVideoReason, std::move(pipe)));
+    engine::ObjectRef<OutOfMovesClaimButtonElement> claimRef(element);
+    claim.OnClick.Add([claimRef] {
+        if (claimRef) claimRef->OnClicked();
+    });
+
+    view.SetSceneValues(values);
+    return view;
+}
+
+}  // namespace
+
+void ContinueOfferScreens::RegisterScreens(ContentRegistry& registry) {
+    registry.Register(ContentKind::Popup, ContentTypes::ContinueOfferPopup, &BuildContinueOfferPopup);
+}

@@ -1,6 +1,0 @@
-#include "app/DemoPanel.h"
-
-void DemoPanel::Close() {
-    PanelView::Close();
-    OnClosed();
-}

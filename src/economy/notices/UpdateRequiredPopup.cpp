@@ -1,0 +1,7 @@
+#include "economy/notices/UpdateRequiredPopup.h"
+
+#include "services/OstGm.h"
+
+void UpdateRequiredPopup::Close() {
+    OstGm::OpenStorePage();
+}

@@ -1,0 +1,48 @@
+#include "economy/playpage/CoinTextBehaviour.h"
+
+#include "core/Extensions.h"
+#include "economy/PlayerData.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "gameplay/GameConfig.h"
+#include "gameplay/GameController.h"
+
+void CoinTextBehaviour::SetSceneValues(engine::ui::Text* coinText) {
+    _coinText = coinText;
+}
+
+void CoinTextBehaviour::Start() {
+    engine::ObjectRef<CoinTextBehaviour> self(this);
+    GameController::DoAfterDataLoaded([self] {
+        if (self && !GameConfig::Instance().ShopEnabled) self->gameObject().SetActive(false);
+    });
+}
+
+void CoinTextBehaviour::OnEnable() {
+    _coinChanged = engine::Subscription(PlayerData::CoinAmountChanged,
+                                        [this](std::optional<int> coinAmount) { UpdateCoin(coinAmount); });
+    engine::ObjectRef<CoinTextBehaviour> self(this);
+    GameController::DoAfterDataLoaded([self] {
+        if (self) self->UpdateCoin(PlayerData::CoinAmount());
+    });
+}
+
+void CoinTextBehaviour::OnDisable() {
+    _coinChanged.Reset();
+}
+
+void CoinTextBehaviour::UpdateCoin(std::optional<int> coinAmount) {
+    if (!coinAmount) return;
+    engine::ObjectRef<CoinTextBehaviour> self(this);
+    engine::Tweens::To<int>(
+        self, [self] { return self ? self->_currentCoinAmount : 0; },
+        [self](int counter) {
+            if (self && self->_coinText)
+                self->_coinText->SetText(Extensions::Beautify(counter, DecimalPlaces));
+        },
+        *coinAmount, CountSeconds)
+        .OnComplete([self] {
+            if (self) self->_currentCoinAmount = PlayerData::CoinAmount();
+        });
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "economy/shop/ItemSale.h"
+#include "navigation/OverlayParams.h"
+
+class PurchaseItemOverlayParams : public OverlayParams, public ItemSale {
+public:
+    static inline const std::string ContentType = "PurchaseItemOverlay";
+
+    explicit PurchaseItemOverlayParams(ItemSale sale)
+        : OverlayParams(ContentType), ItemSale(std::move(sale)) {}
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "gameplay/GameOverPanel.h"
+
+// The panel after a lost level.
+class DefeatPanel : public GameOverPanel {};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "navigation/PanelView.h"
+
+// The common base of the end-of-level panels.
+class GameOverPanel : public PanelView {
+public:
+    void Close() override;
+    // Bound to the panel's claim button: back to the main menu.
+    void ClaimButtonClicked();
+};

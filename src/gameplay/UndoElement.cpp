@@ -1,0 +1,42 @@
+#include "gameplay/UndoElement.h"
+
+#include "core/CoroutineController.h"
+#include "economy/PlayerData.h"
+#include "gameplay/GameConfig.h"
+#include "gameplay/ThrowingBallBehaviour.h"
+
+void UndoElement::OnEnable() {
+    PowerUpElement::OnEnable();
+    _handlers.emplace_back(ThrowingBallBehaviour::BallThrown, [this] { OnBallThrown(); });
+}
+
+void UndoElement::OnBallThrown() {
+    engine::ObjectRef<UndoElement> self(this);
+    CoroutineController::DoAfterGivenTime(kReenableDelay, [self] {
+        if (self) self->ToggleRewardedButton(true);
+    });
+}
+
+int UndoElement::FreeUsages() const {
+    return PlayerData::UndoFreeUsages();
+}
+
+void UndoElement::SetFreeUsages(int count) {
+    PlayerData::SetUndoFreeUsages(count);
+}
+
+engine::Event<>& UndoElement::FreeCountChanged() const {
+    return PlayerData::UndoUsageCountChanged;
+}
+
+int UndoElement::PurchaseAmount() const {
+    return GameConfig::Instance().UndoPurchaseAmount;
+}
+
+int UndoElement::PurchasePrice() const {
+    return GameConfig::Instance().UndoPurchasePrice;
+}
+
+void UndoElement::RaiseUsed() {
+    UndoUsed.Raise();
+}

@@ -1,0 +1,5 @@
+#include "gameplay/level/OutOfMovesClaimButtonElement.h"
+
+void OutOfMovesClaimButtonElement::OnClicked() {
+    RequestVideo([this] { OutOfMovesClaimed.Raise(); });
+}

@@ -1,0 +1,5 @@
+#include "gameplay/score/FloatingUIObject.h"
+
+void FloatingUIObject::Start() {
+    if (!IsPooled()) SetSequence();
+}

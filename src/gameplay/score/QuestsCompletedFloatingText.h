@@ -1,0 +1,6 @@
+#pragma once
+
+#include "gameplay/score/PoppingFloatingText.h"
+
+// "QUESTS COMPLETED".
+class QuestsCompletedFloatingText : public PoppingFloatingText {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "gameplay/score/RisingFloatingText.h"
+
+class ShufflingFloatingText : public RisingFloatingText {};

@@ -1,0 +1,6 @@
+#pragma once
+
+enum class LeaderboardState : int {
+    Live = 0,
+    Expired = 1,
+};
