@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "gameplay/bot/BotSession.h"
 
 // The program's options.
 struct CommandLine {
@@ -15,6 +19,13 @@ struct CommandLine {
     std::string screenshotPath;
     // Shows the widget sample screen in place of the game.
     bool uiSample = false;
+    // Bot games in place of the game, always headless.
+    std::optional<BotSession::Kind> bot;
+    // The level ids the bot plays; every built-in level when not given.
+    std::optional<std::pair<int, int>> levels;
+    // A level record the bot plays in place of the built-in levels.
+    std::string levelFile;
+    std::uint64_t seed = 1;
 
     // Empty with the reason in error on a bad argument.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,8 +1,10 @@
 #include "app/LevelFlowScreens.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 
+#include "ads/GameRewardedAdTriggerHandler.h"
 #include "app/ContentRegistry.h"
 #include "app/ScreenWidgets.h"
 #include "engine/GameObject.h"
@@ -21,6 +23,8 @@
 #include "gameplay/VictoryPanel.h"
 #include "gameplay/balloon/BalloonContent.h"
 #include "gameplay/level/LevelContent.h"
+#include "gameplay/panels/ConfettiContent.h"
+#include "gameplay/panels/ScoreContent.h"
 #include "gameplay/powerups/PowerUpContent.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/NewCarouselSlider.h"
@@ -52,19 +56,65 @@ ContentBase& BuildEndPanel(engine::GameObject& object, const std::string& title)
 // score, the power-up buttons and the balloon live here, so they are enabled anew with every level.
 ContentBase& BuildInGamePanel(engine::GameObject& object) {
     object.GetScene().CreateObject("Score", &object.transform()).AddComponent<ScoreController>();
+    ScoreContent::Build(object);
+    ConfettiContent::Build(object);
     PowerUpContent::Build(object);
     BalloonContent::Build(object.GetScene(), object);
     return object.AddComponent<InGamePanel>();
+}
+
+// The card with the title, the score, the bonus gauge with its four areas and swinging arrow, and
+// the multiply and decline buttons.
+ContentBase& BuildVictoryPanel(engine::GameObject& object) {
+    ScreenWidgets::Fill(ScreenWidgets::FullScreen(object, "Shade"), kShadeColor);
+    engine::GameObject& card = ScreenWidgets::Box(object, "Card", {0, 0}, {900, 1100});
+    ScreenWidgets::Fill(card, ScreenWidgets::kCardColor);
+    VictoryPanel::SceneValues values;
+    values.levelText = &ScreenWidgets::Label(ScreenWidgets::Box(card, "Title", {0, 430}, {840, 120}), "", 64);
+    values.pointsText =
+        &ScreenWidgets::Label(ScreenWidgets::Box(card, "Points", {0, 300}, {840, 120}), "", 96);
+
+    engine::GameObject& gaugeFrame = ScreenWidgets::Box(card, "Gauge", {0, -20}, {640, 340});
+    constexpr engine::Color kAreaColors[] = {{0.95f, 0.77f, 0.2f, 1.0f},
+                                             {0.3f, 0.65f, 0.95f, 1.0f},
+                                             {0.9f, 0.35f, 0.55f, 1.0f},
+                                             {0.6f, 0.4f, 0.95f, 1.0f}};
+    constexpr const char* kAreaCaptions[] = {"x3", "x5", "x10", "Balls"};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& area =
+            ScreenWidgets::Box(gaugeFrame, std::string("Area ") + kAreaCaptions[i],
+                               {-240.0f + 160.0f * static_cast<float>(i), 110}, {150, 90});
+        ScreenWidgets::Fill(area, kAreaColors[i]);
+        ScreenWidgets::Label(area, kAreaCaptions[i], 44);
+    }
+    engine::GameObject& pivot = ScreenWidgets::Box(gaugeFrame, "Arrow Pivot", {0, -130}, {20, 20});
+    ScreenWidgets::Fill(ScreenWidgets::Box(pivot, "Arrow", {0, 110}, {24, 220}), ScreenWidgets::kTextColor);
+    values.gauge = &pivot.transform();
+
+    values.multiplyButton =
+        &ScreenWidgets::TextButton(card, "Multiply Button", "Multiply", {0, -300}, {520, 150});
+    // Named as the other end panels' claim button: declining is this panel's way back.
+    values.noThanksButton = &ScreenWidgets::TextButton(card, "Claim Button", "No, thanks", {0, -450},
+                                                       {400, 110}, ScreenWidgets::kCloseColor);
+
+    // Swallows every touch while a video is asked for.
+    engine::GameObject& blocker = ScreenWidgets::FullScreen(object, "Screen Blocker");
+    ScreenWidgets::Fill(blocker, kShadeColor);
+    blocker.SetActive(false);
+    values.rewardedReason = "VictoryPanel";
+    values.rewardedPipe.Handlers.push_back(
+        std::make_shared<GameRewardedAdTriggerHandler>(engine::ObjectRef<engine::GameObject>(blocker)));
+
+    VictoryPanel& panel = object.AddComponent<VictoryPanel>();
+    panel.SetSceneValues(std::move(values));
+    return panel;
 }
 
 }  // namespace
 
 void LevelFlowScreens::RegisterScreens(ContentRegistry& registry) {
     registry.Register(ContentKind::Panel, ContentTypes::InGamePanel, &BuildInGamePanel);
-    registry.Register(ContentKind::Panel, ContentTypes::VictoryPanel,
-                      [](engine::GameObject& object) -> ContentBase& {
-                          return BuildEndPanel<VictoryPanel>(object, "Level completed!");
-                      });
+    registry.Register(ContentKind::Panel, ContentTypes::VictoryPanel, &BuildVictoryPanel);
     registry.Register(ContentKind::Panel, ContentTypes::DefeatPanel,
                       [](engine::GameObject& object) -> ContentBase& {
                           return BuildEndPanel<DefeatPanel>(object, "Level failed");

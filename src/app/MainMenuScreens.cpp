@@ -3,6 +3,8 @@
 #include "app/ContentRegistry.h"
 #include "app/MainMenuCarousel.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "gameplay/MainMenuPanel.h"
 #include "navigation/ContentTypes.h"
 
@@ -10,7 +12,11 @@ namespace {
 
 ContentBase& BuildMainMenu(engine::GameObject& object) {
     MainMenuCarousel::Build(object);
-    return object.AddComponent<MainMenuPanel>();
+    MainMenuPanel& panel = object.AddComponent<MainMenuPanel>();
+    // The buy popups send the player to the shop through it.
+    if (engine::Transform* shopTab = object.transform().Find("Bottom Tab Bar/Shop Tab"))
+        panel._shopButton = shopTab->gameObject().GetComponent<engine::ui::Button>();
+    return panel;
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSampleScreen.h"
+#include "gameplay/LevelInfoContainer.h"
+#include "gameplay/bot/BotSession.h"
+#include "gameplay/bot/LevelFile.h"
 #include "platform/AppInfo.h"
 #include "platform/Clipboard.h"
 #include "platform/PreferencePaths.h"
@@ -44,6 +50,30 @@ int RunHeadless(const CommandLine& options) {
     LoadContent(app.GetEngine(), options);
     app.Step(options.frames);
     if (!options.screenshotPath.empty() && !SaveScreenshot(app.GetEngine(), options.screenshotPath)) return 1;
+    return 0;
+}
+
+int RunBot(const CommandLine& options) {
+    BotSession session(*options.bot, options.seed, std::cout);
+    try {
+        if (!options.levelFile.empty()) {
+            session.Play(LevelFile::Read(options.levelFile));
+        } else {
+            const LevelInfoContainer levels = LevelInfoContainer::LoadAsset();
+            auto range = options.levels;
+            if (!range && levels.Count() > 0) {
+                const auto [lowest, highest] = std::minmax_element(
+                    levels.begin(), levels.end(),
+                    [](const GameInfo& a, const GameInfo& b) { return a.levelId < b.levelId; });
+                range = std::pair(lowest->levelId, highest->levelId);
+            }
+            if (range) session.PlayRange(levels, range->first, range->second);
+        }
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "ringballs: %s\n", error.what());
+        return 1;
+    }
+    session.PrintSummary();
     return 0;
 }
 
@@ -84,5 +114,6 @@ int main(int argc, char** argv) {
     if (!options->headless || !options->preferencesPath.empty())
         platform::Preferences::Install(std::make_unique<platform::SqlitePreferenceStore>(
             platform::PreferencePaths::Resolve(options->preferencesPath)));
+    if (options->bot) return RunBot(*options);
     return options->headless ? RunHeadless(*options) : RunInWindow(*options);
 }

@@ -7,16 +7,13 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenHandle.h"
 #include "gameplay/BallModifierBehaviour.h"
 #include "gameplay/BallState.h"
-
-namespace engine {
-class GameObject;
-}
 
 // One ball on the ring or in the centre: its record, its slot and its active modifiers.
 class BallBehaviour : public engine::Component {

@@ -11,9 +11,9 @@ public:
 
     engine::ui::Button* ShopButton() const { return _shopButton.Get(); }
 
-    // Panels report their own close.
-    void Close() override {
-        PanelView::Close();
-        OnClosed();
-    }
+    void Close() override;
+
+protected:
+    // The banner shows whenever the main menu does.
+    void OnEnable() override;
 };

@@ -25,3 +25,27 @@ TEST(CommandLine, ParsesOptionsAndRejectsBadOnes) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(CommandLine, ParsesBotRuns) {
+    std::string error;
+    const auto bot = CommandLine::Parse({"--bot", "random", "--levels", "2-9", "--seed", "42"}, error);
+    ASSERT_TRUE(bot) << error;
+    EXPECT_EQ(bot->bot, BotSession::Kind::Random);
+    EXPECT_EQ(bot->levels, std::pair(2, 9));
+    EXPECT_EQ(bot->seed, 42u);
+    EXPECT_TRUE(bot->headless) << "a bot always plays headless";
+    EXPECT_EQ(CommandLine::Parse({"--bot", "greedy", "--levels", "5"}, error)->levels, std::pair(5, 5));
+    EXPECT_EQ(CommandLine::Parse({"--bot", "greedy", "--level-file", "l.json"}, error)->levelFile, "l.json");
+
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--bot", "smart"},
+          std::vector<std::string>{"--bot", "random", "--levels", "9-2"},
+          std::vector<std::string>{"--bot", "random", "--levels", "1-"},
+          std::vector<std::string>{"--bot", "random", "--seed", "x"},
+          std::vector<std::string>{"--levels", "1-3"},
+          std::vector<std::string>{"--bot", "random", "--levels", "1", "--level-file", "l.json"}}) {
+        error.clear();
+        EXPECT_FALSE(CommandLine::Parse(bad, error));
+        EXPECT_FALSE(error.empty());
+    }
+}

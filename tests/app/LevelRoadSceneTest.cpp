@@ -6,6 +6,7 @@
 #include "app/GameScene.h"
 #include "economy/PlayerData.h"
 #include "engine/HeadlessApp.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -45,6 +46,7 @@ protected:
 
     // The game scene on the main menu with its own, built-in levels.
     void StartOnTheBuiltInLevels() {
+        engine::Random::Shared().Reseed(20261227);
         platform::Preferences::SetString("settings", "{}");
         GameScene::Load(app.GetEngine());
         ASSERT_TRUE(app.RunUntil([] { return GameController::IsInitialized; }, 5.0));

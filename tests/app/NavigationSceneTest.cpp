@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/VictoryPanelParams.h"
 #include "navigation/AsyncPopupParams.h"
 #include "navigation/AsyncPopupView.h"
 #include "navigation/ContentTypes.h"
@@ -91,7 +92,12 @@ TEST_F(NavigationSceneTest, EveryRegisteredScreenOpensAndClosesThroughItsManager
         ContentManagerBase* manager = nullptr;
         switch (entry.Kind) {
             case ContentKind::Panel:
-                Nav::Panel()->ChangePanel(entry.ContentType);
+                // The victory panel opens only with its own record.
+                if (entry.ContentType == ContentTypes::VictoryPanel)
+                    Nav::Panel()->ChangePanel(
+                        std::make_shared<VictoryPanelParams>(1, ScientificFloat(), entry.ContentType));
+                else
+                    Nav::Panel()->ChangePanel(entry.ContentType);
                 manager = Nav::Panel();
                 break;
             case ContentKind::Popup:

@@ -7,6 +7,16 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/Camera.h"
 
+namespace {
+
+// The stars' own draws, so their look never changes the balls the level deals.
+engine::Random& StarRandom() {
+    static engine::Random random;
+    return random;
+}
+
+}  // namespace
+
 void FloatingStar::Setup(engine::Transform* target, engine::Camera* camera) {
     _target = target ? &target->gameObject() : nullptr;
     _camera = camera;
@@ -14,7 +24,7 @@ void FloatingStar::Setup(engine::Transform* target, engine::Camera* camera) {
 
 void FloatingStar::SetSequence() {
     KillTweens();
-    engine::Random& random = engine::Random::Shared();
+    engine::Random& random = StarRandom();
     const int side = random.Range(0, 2);
     const float y1 = random.Range(_viewPortMinY, _viewPortMaxY);
     const float y2 = random.Range(_viewPortMinY, y1);
@@ -37,7 +47,7 @@ void FloatingStar::FlyToTarget() {
         ObjectPoolExtensions::Recycle(&gameObject());
         return;
     }
-    const float duration = engine::Random::Shared().Range(1.0f, moveTime);
+    const float duration = StarRandom().Range(1.0f, moveTime);
     engine::ObjectRef<FloatingStar> self(this);
     _tweens.push_back(engine::TransformTweens::Move(transform(), target->transform().Position(), duration)
                           .SetEase(_easing)

@@ -58,7 +58,9 @@ TEST(BallSpawnController, RefillPacesItsBallsAndEndsWithRingFilled) {
             EXPECT_LE(addedAt[i] - addedAt[i - 1], c.per + 0.02 + 1e-6) << c.ring << " ball " << i;
         }
         EXPECT_EQ(recorder.filled, 1);
-        if (need == 0) EXPECT_EQ(recorder.filledAt, start);
+        if (need == 0) {
+            EXPECT_EQ(recorder.filledAt, start);
+        }
         EXPECT_EQ(scene.Current().PlacedBallCount, std::max(c.ring, c.target));
         EXPECT_EQ(log.Contains(engine::LogChannel::Info, "<color=yellow>Ring Filled</color>"), c.logged);
         EXPECT_TRUE(scene.RingMatchesRecord());

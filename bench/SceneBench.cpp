@@ -1,0 +1,104 @@
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "QuietLog.h"
+#include "app/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessApp.h"
+#include "engine/input/Input.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/GameController.h"
+#include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/PanelManager.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+// The phone's portrait screen.
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+std::string ActivePanel() {
+    PanelView* view = Nav::Panel() ? Nav::Panel()->ActivePanelView() : nullptr;
+    return view ? view->ContentType : std::string();
+}
+
+void Tap(engine::HeadlessApp& app, glm::vec2 at) {
+    engine::Input::InjectPointerDown(at);
+    app.Step();
+    engine::Input::InjectPointerUp(at);
+    app.Step();
+}
+
+// The game scene on the first built-in level, reached from the main menu by tapping Play; the step
+// that did not come, or nothing.
+std::string StartLevelOne(engine::HeadlessApp& app, int& menuFrames) {
+    const QuietLog quiet;
+    platform::Preferences::SetString("settings", "{}");
+    GameScene::Load(app.GetEngine());
+    if (!app.RunUntil([] { return GameController::IsInitialized; }, 5.0)) return "the game did not start";
+    if (!app.RunUntil([] { return ActivePanel() == ContentTypes::MainMenuPanel; }, 5.0))
+        return "the main menu did not open";
+    menuFrames = static_cast<int>(app.GetClock().MonotonicSeconds() / app.FrameSeconds() + 0.5);
+    app.RunFor(2.0);
+    for (engine::ui::Button* button :
+         Nav::Panel()->ActivePanelView()->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
+        if (button->gameObject().Name() != "Play Button") continue;
+        const auto bounds = button->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
+        Tap(app, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        break;
+    }
+    if (!app.RunUntil([] { return ActivePanel() == ContentTypes::InGamePanel; }, 20.0))
+        return "Play did not open the level, the panel is " + ActivePanel();
+    app.RunFor(2.0);
+    return GameController::CurrentLevel.Get() ? "" : "no level object";
+}
+
+// The game's statics outlive an engine, so the scene is started once per process and shared by
+// every run of the frame benchmarks.
+struct InGameScene {
+    engine::HeadlessApp app;
+    // Frames from the scene's load to the main menu's panel.
+    int menuFrames = 0;
+    std::string fault = StartLevelOne(app, menuFrames);
+};
+
+InGameScene& Scene() {
+    static InGameScene scene;
+    return scene;
+}
+
+// One frame of the level in play: logic, tweens and UI layout, nothing drawn.
+void HeadlessInGameFrame(benchmark::State& state) {
+    InGameScene& scene = Scene();
+    if (!scene.fault.empty()) {
+        state.SkipWithError(scene.fault.c_str());
+        return;
+    }
+    for (auto _ : state) scene.app.Step();
+    state.counters["frames_to_main_menu"] = scene.menuFrames;
+}
+BENCHMARK(HeadlessInGameFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn into an offscreen image of the phone's size.
+void RenderedInGameFrame(benchmark::State& state) {
+    InGameScene& scene = Scene();
+    if (!scene.fault.empty()) {
+        state.SkipWithError(scene.fault.c_str());
+        return;
+    }
+    engine::OffscreenRenderer offscreen(kWidth, kHeight);
+    engine::RenderSystem& render = engine::RenderSystem::Of(scene.app.GetEngine());
+    render.SetRenderer(&offscreen);
+    const QuietLog quiet;
+    for (auto _ : state) scene.app.Step();
+    render.SetRenderer(nullptr);
+}
+BENCHMARK(RenderedInGameFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

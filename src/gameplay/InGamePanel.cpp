@@ -1,0 +1,25 @@
+#include "gameplay/InGamePanel.h"
+
+#include "ads/OstAdController.h"
+#include "engine/GameObject.h"
+#include "gameplay/GameConfig.h"
+#include "gameplay/GameController.h"
+
+void InGamePanel::Open(std::shared_ptr<PanelParams> params) {
+    engine::ObjectRef<InGamePanel> self(*this);
+    GameController::DoAfterDataLoaded([self] {
+        if (InGamePanel* panel = self.Get()) panel->OnJokerValueUpdated();
+    });
+    if (OstAdController* ads = OstAdController::Instance()) ads->ToggleBannerVisibility(true);
+    PanelView::Open(std::move(params));
+}
+
+void InGamePanel::Close() {
+    gameObject().SetActive(false);
+    OnClosed();
+}
+
+void InGamePanel::OnJokerValueUpdated() {
+    if (engine::ui::Button* joker = _jokerButton.Get())
+        joker->gameObject().SetActive(GameConfig::Instance().JokerEnabled);
+}

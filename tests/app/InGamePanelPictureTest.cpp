@@ -1,0 +1,79 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "GameSceneSupport.h"
+#include "app/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessApp.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "gameplay/GameController.h"
+#include "gameplay/score/ScoreTextBehaviour.h"
+#include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/PanelManager.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+// The game scene playing its first built-in level, started with the pointer.
+class InGamePanelPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game_scene::Start(app));
+        engine::ui::Button* play = game_scene::FindNamed<engine::ui::Button>(app.GetScene(), "Play Button");
+        ASSERT_NE(play, nullptr);
+        Tap(Center(play->gameObject()));
+        ASSERT_TRUE(
+            app.RunUntil([] { return game_scene::ActivePanel() == ContentTypes::InGamePanel; }, 20.0));
+        app.RunFor(2.0);
+    }
+    static glm::vec2 Center(engine::GameObject& object) {
+        const auto bounds = object.GetComponent<engine::ui::RectTransform>()->ScreenBounds();
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    }
+    void Tap(glm::vec2 at) {
+        engine::Input::InjectPointerDown(at);
+        app.Step();
+        engine::Input::InjectPointerUp(at);
+        app.Step();
+    }
+
+    engine::HeadlessApp app;
+};
+
+// Saved as in-game-panel.png for a look: the ring under the score bar with its star icon.
+TEST_F(InGamePanelPictureTest, TheScoreBarIsDrawnOverTheLevel) {
+    ScoreTextBehaviour* score = app.GetScene().FindObjectOfType<ScoreTextBehaviour>();
+    ASSERT_NE(score, nullptr);
+    ASSERT_TRUE(score->gameObject().ActiveInHierarchy());
+    ASSERT_NE(score->IconPosition(), nullptr);
+
+    const glm::ivec2 size = engine::RenderSystem::Of(app.GetEngine()).ScreenSize();
+    engine::Image picture = engine::RenderSystem::Of(app.GetEngine()).RenderOffscreen(size.x, size.y);
+    std::string error;
+    ASSERT_TRUE(engine::ImageFile::SavePng(picture, "in-game-panel.png", error)) << error;
+
+    // Screen points count up from the bottom, picture rows down from the top.
+    const auto at = [&](glm::vec2 point) {
+        return picture.GetPixel(static_cast<int>(point.x), size.y - 1 - static_cast<int>(point.y));
+    };
+    const engine::Color star = at(Center(score->IconPosition()->gameObject()));
+    EXPECT_GT(star.r, 0.8f);
+    EXPECT_GT(star.g, 0.6f);
+    EXPECT_LT(star.b, 0.4f);
+    const glm::vec2 bar = Center(score->gameObject());
+    const engine::Color inBar = at(bar + glm::vec2(200.0f, 0.0f));
+    const engine::Color aboveBar = at(bar + glm::vec2(200.0f, 100.0f));
+    EXPECT_NEAR(inBar.b, 0.36f, 0.03f) << "the score bar";
+    EXPECT_LT(aboveBar.b, 0.3f) << "the level's background";
+}
+
+}  // namespace
