@@ -139,7 +139,9 @@ AdScreens::Setup AdScreens::Load(const std::filesystem::path& file) {
 }
 
 AdScreens::Setup AdScreens::Load() {
-    return Load(GameSetup::AssetsFolder() / kFileName);
+    // The built-in file is read once; the consent overlay and the ad objects share it.
+    static const Setup setup = Load(GameSetup::AssetsFolder() / kFileName);
+    return setup;
 }
 
 void AdScreens::RegisterLoadHooks() {

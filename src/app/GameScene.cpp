@@ -12,7 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "gameplay/BallContent.h"
 #include "gameplay/tutorial/TutorialContent.h"
 #include "services/GameSetup.h"
 #include "services/OstGMAppsFlyerController.h"
@@ -21,7 +20,6 @@
 
 void GameScene::Load(engine::Engine& engine) {
     SdkLoadHooks::Register();
-    BallContent::Register();
     AdScreens::RegisterLoadHooks();
     LevelFlowScreens::RegisterLoadHooks();
     engine.LoadScene(&GameScene::Build);

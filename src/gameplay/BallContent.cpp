@@ -108,6 +108,7 @@ std::string BallContent::ModifierVisualPath(BallModifier modifier) {
 }
 
 void BallContent::Register() {
+    if (engine::Resources::FindTemplate(kExplosionPath)) return;
     RegisterExplosion();
     RegisterModifierVisuals();
     auto outline = MakeSprite("Outline", BallArt::Outline());

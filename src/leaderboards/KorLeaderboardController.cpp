@@ -172,7 +172,12 @@ void KorLeaderboardController::OnRefreshLeaderboards(
         OnLeaderboardInitiallyExpired();
         return;
     }
-    if (_leaderboards.empty()) SetLeaderboardCollection(*answer);
+    if (_leaderboards.empty()) {
+        // A first collection is mapped and updated as it is set.
+        SetLeaderboardCollection(*answer);
+        LeaderboardsRefreshed.Raise();
+        return;
+    }
     const auto mapper = KorTypeMapper::GetMapper<LeaderboardInfoDTO, LeaderboardInfo>();
     for (const LeaderboardInfoDTO& dto : *answer) {
         const LeaderboardInfo info = mapper->Map(dto);

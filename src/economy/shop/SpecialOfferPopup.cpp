@@ -34,8 +34,7 @@ void SpecialOfferPopup::Update() {
 }
 
 void SpecialOfferPopup::Purchase() {
-    if (ShopController* shop = ShopController::Instance())
-        shop->PurchaseItem(shop->SpecialOfferItem().Id, _coinPos.Get());
+    if (ShopController* shop = ShopController::Instance()) shop->PurchaseSpecialOffer(_coinPos.Get());
 }
 
 void SpecialOfferPopup::Close() {

@@ -32,15 +32,19 @@ std::shared_ptr<const engine::Sprite> Picture(const char* name, BallSpecialty lo
     return engine::Sprite::FromImage(name, BallArt::SpecialBall(look));
 }
 
+// Drawn once: the template builds a balloon on every spawn.
 void BuildBalloon(engine::GameObject& root) {
+    static const std::shared_ptr<const engine::Sprite> free = Picture("BalloonFree", BallSpecialty::Disco);
+    static const std::shared_ptr<const engine::Sprite> video =
+        Picture("BalloonVideo", BallSpecialty::Rainbow);
     engine::GameObject& child = root.GetScene().CreateObject("Balloon", &root.transform());
     engine::SpriteRenderer& renderer = child.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(Picture("Balloon", BallSpecialty::Disco));
+    renderer.SetSprite(free);
     renderer.SetFacesCamera(true);
     MultiplierBalloonBehaviour& balloon = root.AddComponent<MultiplierBalloonBehaviour>();
     balloon._child = &child;
-    balloon._normalIcon = Picture("BalloonFree", BallSpecialty::Disco);
-    balloon._rewardedIcon = Picture("BalloonVideo", BallSpecialty::Rainbow);
+    balloon._normalIcon = free;
+    balloon._rewardedIcon = video;
 }
 
 engine::ui::Button& BuildButton(engine::GameObject& panel, engine::GameObject& blocker) {

@@ -74,14 +74,21 @@ void BallSortingController::SetRadius(float radiusMin, float radiusMax) {
     _radiusMax = radiusMax;
 }
 
+namespace {
+
+int ClampedMaxBallCount() {
+    return std::clamp(GameConfig::Instance().MaxBallCountForDefeat, 3, 20);
+}
+
+}  // namespace
+
 void BallSortingController::Initialize() {
     isSorting = false;
-    _maxBallCount = std::clamp(GameConfig::Instance().MaxBallCountForDefeat, 3, 20);
+    _maxBallCount = ClampedMaxBallCount();
     _ringFilled = engine::Subscription(BallSpawnController::RingFilled, [this] { OnRingFilled(); });
     engine::ObjectRef<BallSortingController> self(this);
     OstGm::RemoteSettings().DoAfterInitialized([self] {
-        if (BallSortingController* controller = self.Get())
-            controller->_maxBallCount = std::clamp(GameConfig::Instance().MaxBallCountForDefeat, 3, 20);
+        if (BallSortingController* controller = self.Get()) controller->_maxBallCount = ClampedMaxBallCount();
     });
 }
 
