@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "QuietLog.h"
 #include "gameplay/LevelInfoContainer.h"
 #include "gameplay/bot/BotSession.h"
 
@@ -13,8 +12,6 @@ namespace {
 // through the pointer as the command line's bot run does.
 void BotPlaysTheBuiltInLevels(benchmark::State& state, BotSession::Kind kind) {
     const LevelInfoContainer levels = LevelInfoContainer::LoadAsset();
-    // The refused continue offers log their missing popup on every loss.
-    const QuietLog quiet;
     std::ostringstream lines;
     BotSession session(kind, static_cast<std::uint64_t>(state.range(0)), lines);
     int played = 0;

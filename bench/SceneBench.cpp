@@ -2,10 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "QuietLog.h"
 #include "app/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
+#include "engine/QuietLog.h"
 #include "engine/input/Input.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -38,7 +38,7 @@ void Tap(engine::HeadlessApp& app, glm::vec2 at) {
 // The game scene on the first built-in level, reached from the main menu by tapping Play; the step
 // that did not come, or nothing.
 std::string StartLevelOne(engine::HeadlessApp& app, int& menuFrames) {
-    const QuietLog quiet;
+    const engine::QuietLog quiet;
     platform::Preferences::SetString("settings", "{}");
     GameScene::Load(app.GetEngine());
     if (!app.RunUntil([] { return GameController::IsInitialized; }, 5.0)) return "the game did not start";
@@ -95,7 +95,7 @@ void RenderedInGameFrame(benchmark::State& state) {
     engine::OffscreenRenderer offscreen(kWidth, kHeight);
     engine::RenderSystem& render = engine::RenderSystem::Of(scene.app.GetEngine());
     render.SetRenderer(&offscreen);
-    const QuietLog quiet;
+    const engine::QuietLog quiet;
     for (auto _ : state) scene.app.Step();
     render.SetRenderer(nullptr);
 }

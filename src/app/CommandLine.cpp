@@ -46,6 +46,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             options.preferencesPath = arguments[++i];
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshotPath = arguments[++i];
+        } else if (argument == "--screenshot-tour" && hasValue) {
+            options.screenshotTourFolder = arguments[++i];
         } else if (argument == "--ui-sample") {
             options.uiSample = true;
         } else if (argument == "--bot" && hasValue) {
@@ -82,7 +84,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "give either --levels or --level-file, not both";
         return std::nullopt;
     }
-    if (options.bot) options.headless = true;
+    if (!options.screenshotTourFolder.empty() &&
+        (options.bot || options.uiSample || !options.preferencesPath.empty())) {
+        error = "--screenshot-tour runs on its own, without --bot, --ui-sample or --prefs";
+        return std::nullopt;
+    }
+    if (options.bot || !options.screenshotTourFolder.empty()) options.headless = true;
     if (options.headless && options.frames == 0) options.frames = 600;
     return options;
 }
@@ -93,6 +100,8 @@ const char* CommandLine::Usage() {
            "  --frames N      stop after N frames\n"
            "  --prefs PATH    keep the player's preferences in PATH\n"
            "  --screenshot P  save the last frame as a PNG at P\n"
+           "  --screenshot-tour DIR\n"
+           "                  save a picture of each screen in DIR, headless\n"
            "  --ui-sample     show the widget sample screen\n"
            "  --bot KIND      let a bot (random or greedy) play levels headless and print how they went\n"
            "  --levels A-B    the level ids the bot plays (every built-in level unless given)\n"

@@ -17,6 +17,8 @@ struct CommandLine {
     std::string preferencesPath;
     // Saves the last frame as a PNG there.
     std::string screenshotPath;
+    // Pictures of every screen into this folder in place of the game, always headless.
+    std::string screenshotTourFolder;
     // Shows the widget sample screen in place of the game.
     bool uiSample = false;
     // Bot games in place of the game, always headless.

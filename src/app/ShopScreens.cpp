@@ -139,7 +139,7 @@ void BuildCard(engine::GameObject& page, const ShopEntry& entry, float y) {
 engine::ui::Button& Card(engine::GameObject& object, const std::string& title, engine::GameObject*& card) {
     card = &ScreenWidgets::Box(object, "Card", {0, 0}, {860, 760});
     ScreenWidgets::Fill(*card, ScreenWidgets::kCardColor);
-    TextIn(*card, "Title", {0, 290}, {700, 110}, 64, title);
+    TextIn(*card, "Title", {0, 290}, {640, 110}, 56, title);
     return ScreenWidgets::TextButton(*card, "Close Button", "X", {370, 320}, {100, 100},
                                      ScreenWidgets::kCloseColor);
 }

@@ -7,11 +7,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/Screenshot.h"
+#include "app/ScreenshotTour.h"
 #include "engine/HeadlessApp.h"
 #include "engine/WindowApp.h"
 #include "engine/input/SdlInputBridge.h"
-#include "engine/render/ImageFile.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiSampleScreen.h"
 #include "gameplay/LevelInfoContainer.h"
@@ -25,10 +25,6 @@
 
 namespace {
 
-// The phone's portrait screen, for screenshots of headless runs.
-constexpr int kScreenshotWidth = 540;
-constexpr int kScreenshotHeight = 960;
-
 void LoadContent(engine::Engine& engine, const CommandLine& options) {
     if (options.uiSample)
         engine.LoadScene([](engine::Scene& scene) { engine::ui::UiSampleScreen::Build(scene); });
@@ -37,10 +33,8 @@ void LoadContent(engine::Engine& engine, const CommandLine& options) {
 }
 
 bool SaveScreenshot(engine::Engine& engine, const std::string& path) {
-    const engine::Image frame =
-        engine::RenderSystem::Of(engine).RenderOffscreen(kScreenshotWidth, kScreenshotHeight);
     std::string error;
-    if (engine::ImageFile::SavePng(frame, path, error)) return true;
+    if (Screenshot::Save(engine, path, error)) return true;
     std::fprintf(stderr, "ringballs: the screenshot could not be saved: %s\n", error.c_str());
     return false;
 }
@@ -51,6 +45,15 @@ int RunHeadless(const CommandLine& options) {
     app.Step(options.frames);
     if (!options.screenshotPath.empty() && !SaveScreenshot(app.GetEngine(), options.screenshotPath)) return 1;
     return 0;
+}
+
+int RunScreenshotTour(const CommandLine& options) {
+    engine::HeadlessApp app;
+    ScreenshotTour tour(app, options.screenshotTourFolder, std::cout);
+    std::string error;
+    if (tour.Run(error)) return 0;
+    std::fprintf(stderr, "ringballs: the screenshot tour failed: %s\n", error.c_str());
+    return 1;
 }
 
 int RunBot(const CommandLine& options) {
@@ -115,5 +118,6 @@ int main(int argc, char** argv) {
         platform::Preferences::Install(std::make_unique<platform::SqlitePreferenceStore>(
             platform::PreferencePaths::Resolve(options->preferencesPath)));
     if (options->bot) return RunBot(*options);
+    if (!options->screenshotTourFolder.empty()) return RunScreenshotTour(*options);
     return options->headless ? RunHeadless(*options) : RunInWindow(*options);
 }

@@ -1,6 +1,7 @@
 #include "engine/WindowApp.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include <SDL.h>
@@ -10,6 +11,20 @@
 #include "engine/render/SdlRenderer.h"
 
 namespace engine {
+namespace {
+
+// Without a GPU, SDL's OpenGL renderer runs on Mesa's software rasteriser, whose code generator
+// costs about 90 MB and a slower start; SDL's own software renderer draws the game's 2D frames in a
+// few milliseconds.
+bool HasGpu() {
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
+}  // namespace
 
 WindowApp::WindowApp() : _engine(std::make_unique<Engine>(_clock)) {}
 
@@ -40,7 +55,10 @@ bool WindowApp::Open(const WindowOptions& options, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, 0);
+    const bool software = !HasGpu();
+    // Or SDL would draw the software renderer's window surface through OpenGL.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    _renderer = SDL_CreateRenderer(_window, -1, software ? SDL_RENDERER_SOFTWARE : 0);
     if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) {
         error = SDL_GetError();
@@ -59,6 +77,16 @@ void WindowApp::Run(int maxFrames) {
         _engine->Frame();
         WaitForNextFrame(frameStart);
     }
+}
+
+Image WindowApp::ReadPixels() const {
+    int width = 0, height = 0;
+    if (!_renderer || SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return {};
+    Image image(width, height);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), width * 4) !=
+        0)
+        return {};
+    return image;
 }
 
 void WindowApp::PumpEvents() {

@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Event.h"
+#include "engine/render/Image.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -24,7 +25,8 @@ struct WindowOptions {
 
 // Runs the engine in a desktop window on the system clock, one frame per loop, limited to the
 // target frame rate. Window focus and minimising reach the scene as focus and pause. Frames are
-// drawn by the engine's RenderSystem into the window at its full pixel size (high-DPI aware).
+// drawn by the engine's RenderSystem into the window at its full pixel size (high-DPI aware), with
+// SDL's software renderer when the machine has no GPU (SDL_RENDER_DRIVER still chooses another).
 class WindowApp {
 public:
     WindowApp();
@@ -38,6 +40,9 @@ public:
     // Runs until the window is closed or the game asks to quit; maxFrames > 0 stops after that many.
     // The scene stays loaded until the app is destroyed.
     void Run(int maxFrames = 0);
+    // What has been drawn into the window so far (call it before the frame is presented, such as from
+    // a renderer's EndFrame); empty when nothing can be read.
+    Image ReadPixels() const;
 
     // Every SDL event of the window, before the frame that follows it (input reads these).
     static inline Event<const SDL_Event&> PlatformEvent;

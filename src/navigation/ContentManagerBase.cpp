@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/CoroutineController.h"
+#include "engine/Log.h"
 
 ContentManagerBase::ContentManagerBase() {
     Variations.emplace(DefaultVariation, DefinitionMap{});
@@ -61,6 +62,9 @@ ContentBase* ContentManagerBase::Initialize(std::shared_ptr<ContentParams> param
     ContentBase* view = found == definitions.end() ? nullptr : found->second.Get();
     if (!view) {
         Log.Error("Content Definition could NOT be found!");
+        // Said whatever the debug switch, so a screen the game does not build yet is always named.
+        engine::Log::Warning(
+            fmt::format("No view is defined for the content type \"{}\".", params->ContentType));
         return nullptr;
     }
     const std::string contentType = params->ContentType;

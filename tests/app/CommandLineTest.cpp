@@ -49,3 +49,21 @@ TEST(CommandLine, ParsesBotRuns) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+TEST(CommandLine, ParsesTheScreenshotTour) {
+    std::string error;
+    const auto tour = CommandLine::Parse({"--screenshot-tour", "pictures"}, error);
+    ASSERT_TRUE(tour) << error;
+    EXPECT_EQ(tour->screenshotTourFolder, "pictures");
+    EXPECT_TRUE(tour->headless) << "the tour always runs headless";
+
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--screenshot-tour"},
+          std::vector<std::string>{"--screenshot-tour", "pictures", "--bot", "greedy"},
+          std::vector<std::string>{"--screenshot-tour", "pictures", "--ui-sample"},
+          std::vector<std::string>{"--screenshot-tour", "pictures", "--prefs", "p.db"}}) {
+        error.clear();
+        EXPECT_FALSE(CommandLine::Parse(bad, error));
+        EXPECT_FALSE(error.empty());
+    }
+}

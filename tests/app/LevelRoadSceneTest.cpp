@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameScene.h"
+#include "app/GameScenePlayer.h"
 #include "economy/PlayerData.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Random.h"
@@ -47,74 +48,17 @@ protected:
     // The game scene on the main menu with its own, built-in levels.
     void StartOnTheBuiltInLevels() {
         engine::Random::Shared().Reseed(20261227);
-        platform::Preferences::SetString("settings", "{}");
-        GameScene::Load(app.GetEngine());
-        ASSERT_TRUE(app.RunUntil([] { return GameController::IsInitialized; }, 5.0));
-        app.RunFor(2.0);
+        ASSERT_TRUE(player.Start());
         ASSERT_EQ(ActivePanel(), ContentTypes::MainMenuPanel);
     }
 
-    // Plays the level to its end panel with the pointer: each throw goes at the slot the rule picks
-    // (a slot number, wrapped onto the ring).
-    std::string PlayToTheEnd(const std::function<int(const std::vector<BallBehaviour*>&, BallId)>& pick) {
-        for (int throws = 0; throws < 200; ++throws) {
-            const bool settled = app.RunUntil(
-                [&] {
-                    const std::string panel = ActivePanel();
-                    return panel == ContentTypes::VictoryPanel || panel == ContentTypes::DefeatPanel ||
-                           ReadyToThrow();
-                },
-                30.0);
-            if (!settled) return "stuck";
-            const std::string panel = ActivePanel();
-            if (panel == ContentTypes::VictoryPanel || panel == ContentTypes::DefeatPanel) return panel;
-            const std::vector<BallBehaviour*>& ring = Level()->Balls;
-            const int n = static_cast<int>(ring.size());
-            const int slot = ((pick(ring, LevelDriver::CenterBallOf(*Level())->State.BallId) % n) + n) % n;
-            Throw(360.0f * static_cast<float>(slot) / static_cast<float>(n));
-        }
-        return "too many throws";
-    }
-    static bool ReadyToThrow() {
-        LevelBehaviour* level = Level();
-        return level && ActivePanel() == ContentTypes::InGamePanel && LevelDriver::IsReadyToThrow(*level);
-    }
-
-    static std::string ActivePanel() {
-        PanelView* view = Nav::Panel()->ActivePanelView();
-        return view ? view->ContentType : std::string();
-    }
-    bool WaitForPanel(const std::string& contentType) {
-        return app.RunUntil([&] { return ActivePanel() == contentType; }, 20.0);
-    }
-    void Tap(glm::vec2 at) {
-        engine::Input::InjectPointerDown(at);
-        app.Step();
-        engine::Input::InjectPointerUp(at);
-        app.Step();
-    }
-    // The button of that name on the active panel.
-    void TapButton(const std::string& name) {
-        engine::ui::Button* found = nullptr;
-        for (engine::ui::Button* button :
-             Nav::Panel()->ActivePanelView()->gameObject().GetComponentsInChildren<engine::ui::Button>())
-            if (button->gameObject().Name() == name) found = button;
-        ASSERT_NE(found, nullptr) << name;
-        const auto bounds = found->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-        Tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-    }
-    void Throw(float angle) {
-        const glm::vec2 at = LevelDriver::AimPoint(angle);
-        engine::Input::InjectPointerDown(at);
-        app.Step();
-        engine::Input::InjectPointerMove(at);
-        app.Step();
-        engine::Input::InjectPointerUp(at);
-        app.Step();
-    }
-    static LevelBehaviour* Level() { return GameController::CurrentLevel.Get(); }
+    static std::string ActivePanel() { return GameScenePlayer::ActivePanel(); }
+    static LevelBehaviour* Level() { return GameScenePlayer::Level(); }
+    bool WaitForPanel(const std::string& contentType) { return player.WaitForPanel(contentType); }
+    void TapButton(const std::string& name) { ASSERT_TRUE(player.TapButton(name)) << name; }
 
     engine::HeadlessApp app;
+    GameScenePlayer player{app};
 };
 
 TEST_F(LevelRoadSceneTest, PlayWinAndBackToTheMainMenu) {
@@ -123,7 +67,7 @@ TEST_F(LevelRoadSceneTest, PlayWinAndBackToTheMainMenu) {
     ASSERT_TRUE(WaitForPanel(ContentTypes::InGamePanel));
     ASSERT_NE(Level(), nullptr);
     app.RunFor(2.0);
-    Throw(0.0f);
+    player.ThrowAt(0.0f);
     ASSERT_TRUE(WaitForPanel(ContentTypes::VictoryPanel));
     EXPECT_EQ(PlayerData::PlayerLevel(), 2);
     TapButton("Claim Button");
@@ -138,7 +82,7 @@ TEST_F(LevelRoadSceneTest, PlayLoseAndBackToTheMainMenu) {
     TapButton("Play Button");
     ASSERT_TRUE(WaitForPanel(ContentTypes::InGamePanel));
     app.RunFor(2.0);
-    Throw(90.0f);
+    player.ThrowAt(90.0f);
     ASSERT_TRUE(WaitForPanel(ContentTypes::DefeatPanel));
     EXPECT_EQ(PlayerData::PlayerLevel(), 1);
     EXPECT_EQ(PlayerData::EnergyAmount(), energy - 1);
@@ -164,30 +108,11 @@ TEST_F(LevelRoadSceneTest, PastTheOrderWithoutARepeatableLevelPlayGoesBackToTheM
     EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "no repeatable level"));
 }
 
-// Next to a ball of the centre ball's colour.
-int NextToItsColour(const std::vector<BallBehaviour*>& ring, BallId centre) {
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        if (ring[i] && ring[i]->State.BallId == centre) return static_cast<int>(i);
-    return 0;
-}
-
-// Where no neighbour has the centre ball's colour.
-int AwayFromItsColour(const std::vector<BallBehaviour*>& ring, BallId centre) {
-    const int n = static_cast<int>(ring.size());
-    const auto differs = [&](int i) {
-        BallBehaviour* ball = ring[((i % n) + n) % n];
-        return ball && ball->State.BallId != centre;
-    };
-    for (int i = 0; i < n; ++i)
-        if (differs(i - 1) && differs(i) && differs(i + 1)) return i;
-    return 0;
-}
-
 TEST_F(LevelRoadSceneTest, TheFirstBuiltInLevelIsWonByMatchingColours) {
     StartOnTheBuiltInLevels();
     TapButton("Play Button");
     ASSERT_TRUE(WaitForPanel(ContentTypes::InGamePanel));
-    EXPECT_EQ(PlayToTheEnd(&NextToItsColour), ContentTypes::VictoryPanel);
+    EXPECT_EQ(player.PlayToTheEnd(&GameScenePlayer::NextToItsColour), ContentTypes::VictoryPanel);
     EXPECT_EQ(PlayerData::PlayerLevel(), 2);
 }
 
@@ -195,7 +120,7 @@ TEST_F(LevelRoadSceneTest, TheFirstBuiltInLevelIsLostByScatteringColoursUntilThe
     StartOnTheBuiltInLevels();
     TapButton("Play Button");
     ASSERT_TRUE(WaitForPanel(ContentTypes::InGamePanel));
-    EXPECT_EQ(PlayToTheEnd(&AwayFromItsColour), ContentTypes::DefeatPanel);
+    EXPECT_EQ(player.PlayToTheEnd(&GameScenePlayer::AwayFromItsColour), ContentTypes::DefeatPanel);
     EXPECT_EQ(PlayerData::PlayerLevel(), 1);
 }
 

@@ -46,6 +46,8 @@ TEST_F(ContentManagerBaseTest, InitializeRefusesAMissingRecordOrDefinition) {
         EXPECT_EQ(manager.Initialize(c.params), nullptr);
         EXPECT_TRUE(log.Contains(engine::LogChannel::Error, c.error)) << c.error;
     }
+    EXPECT_TRUE(
+        log.Contains(engine::LogChannel::Warning, "No view is defined for the content type \"Nope\"."));
     EXPECT_EQ(manager.ActiveView(), nullptr);
     EXPECT_TRUE(events.empty());
 }

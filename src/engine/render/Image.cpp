@@ -1,23 +1,24 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
-namespace {
 
-std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+std::uint8_t Image::ToByte(float channel) {
+    // Rounds half up as lround does, without its cost: the float's sum with 0.5 is exact in double.
+    // NaN reads as 0.
+    const float clamped = channel > 0.0f ? std::min(channel, 1.0f) : 0.0f;
+    return static_cast<std::uint8_t>(static_cast<double>(clamped * 255.0f) + 0.5);
 }
-
-}  // namespace
 
 Image::Image(int width, int height, Color fill)
     : _width(std::max(width, 0)),
       _height(std::max(height, 0)),
       _bytes(static_cast<size_t>(_width) * _height * 4) {
-    for (int y = 0; y < _height; ++y)
-        for (int x = 0; x < _width; ++x) SetPixel(x, y, fill);
+    const std::uint8_t pixel[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    if (std::all_of(std::begin(pixel), std::end(pixel), [](std::uint8_t b) { return b == 0; })) return;
+    for (size_t at = 0; at < _bytes.size(); at += 4)
+        std::copy(std::begin(pixel), std::end(pixel), &_bytes[at]);
 }
 
 Color Image::GetPixel(int x, int y) const {

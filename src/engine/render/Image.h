@@ -22,6 +22,9 @@ public:
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
     std::vector<std::uint8_t>& Bytes() { return _bytes; }
 
+    // A colour channel as stored: clamped to 0..1, rounded half up.
+    static std::uint8_t ToByte(float channel);
+
 private:
     int _width = 0;
     int _height = 0;

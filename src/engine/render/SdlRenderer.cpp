@@ -11,10 +11,6 @@
 namespace engine {
 namespace {
 
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
 ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
     const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
     const float right = std::min(a.x + a.width, b.x + b.width);
@@ -22,10 +18,41 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
     return ScreenRect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// An upright quad of one opaque colour, corners as DrawQuad gives them, is filled as a rectangle:
+// SDL's software renderer fills each of its triangles through a scratch surface of its bounds,
+// several times slower. The corners are cut to whole pixels as SDL cuts the triangles', so the same
+// pixels change. (SDL's own search for rectangles among triangles misses this corner order.)
+bool FillOpaqueRect(SDL_Renderer* renderer, std::span<const SDL_Vertex> quad, std::span<const int> indices) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (quad.size() != 4 || !std::ranges::equal(indices, kQuad)) return false;
+    const SDL_Color color = quad[0].color;
+    if (color.a != 255 ||
+        !std::ranges::all_of(quad, [&](const SDL_Vertex& v) { return SameColor(v.color, color); }))
+        return false;
+    // Bottom-left, bottom-right, top-right, top-left, with y down.
+    const SDL_FPoint &a = quad[0].position, &b = quad[1].position, &c = quad[2].position,
+                     &d = quad[3].position;
+    if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x || !(a.x < b.x) || !(c.y < a.y)) return false;
+    const int left = static_cast<int>(a.x), right = static_cast<int>(b.x);
+    const int top = static_cast<int>(c.y), bottom = static_cast<int>(a.y);
+    if (right == left || bottom == top) return true;
+    const SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer, &rect);
+    return true;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentOnEndFrame)
-    : _renderer(renderer), _presentOnEndFrame(presentOnEndFrame) {}
+    : _renderer(renderer), _presentOnEndFrame(presentOnEndFrame) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlRenderer::~SdlRenderer() {
     ReleaseTextures();
@@ -46,7 +73,8 @@ void SdlRenderer::BeginFrame(const Color& clear) {
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_SetRenderDrawColor(_renderer, Image::ToByte(clear.r), Image::ToByte(clear.g), Image::ToByte(clear.b),
+                           Image::ToByte(clear.a));
     SDL_RenderClear(_renderer);
 }
 
@@ -68,12 +96,14 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
     for (const Vertex& v : vertices) {
         SDL_Vertex out;
         out.position = SDL_FPoint{v.position.x, outputHeight - v.position.y};
-        out.color = SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        out.color = SDL_Color{Image::ToByte(v.color.r), Image::ToByte(v.color.g), Image::ToByte(v.color.b),
+                              Image::ToByte(v.color.a)};
         // The sprite's v runs up from the region's bottom; the image's rows run down from its top.
         out.tex_coord = SDL_FPoint{(region.x + v.uv.x * region.width) / imageWidth,
                                    (region.y + (1.0f - v.uv.y) * region.height) / imageHeight};
         converted.push_back(out);
     }
+    if (!texture && _software && FillOpaqueRect(_renderer, converted, indices)) return;
     SDL_RenderGeometry(_renderer, texture, converted.data(), static_cast<int>(converted.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }

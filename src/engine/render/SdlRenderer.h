@@ -14,7 +14,8 @@ namespace engine {
 class Image;
 
 // Draws through an SDL renderer (a window's or a software one). Textures are made once per sprite
-// image and dropped when the image is gone; blending is plain alpha.
+// image and dropped when the image is gone; blending is plain alpha. On a software renderer, upright
+// opaque flat quads are filled as rectangles, which draws the same pixels faster.
 class SdlRenderer : public Renderer {
 public:
     // Does not take ownership of the SDL renderer. presentOnEndFrame shows the frame in its window.
@@ -48,6 +49,7 @@ private:
 
     SDL_Renderer* _renderer;
     bool _presentOnEndFrame;
+    bool _software = false;
     std::unordered_map<const Image*, CachedTexture> _textures;
     std::vector<ScreenRect> _clips;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -35,7 +36,12 @@ FontLibrary::Face& FontLibrary::FaceFor(bool bold, int size) {
         _ttfStarted = true;
     }
     const char* path = bold ? kBoldPath : kRegularPath;
-    face.font = TTF_OpenFont(path, size);
+    const std::string& file = FileFor(bold);
+    if (file.empty()) {
+        Log::Error(fmt::format("Font {} cannot be opened: it cannot be read", path));
+        return face;
+    }
+    face.font = TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, size);
     if (!face.font) {
         Log::Error(fmt::format("Font {} cannot be opened: {}", path, TTF_GetError()));
         return face;
@@ -44,6 +50,17 @@ FontLibrary::Face& FontLibrary::FaceFor(bool bold, int size) {
                                static_cast<float>(-TTF_FontDescent(face.font)),
                                static_cast<float>(TTF_FontLineSkip(face.font))};
     return face;
+}
+
+const std::string& FontLibrary::FileFor(bool bold) {
+    auto [found, added] = _files.try_emplace(bold);
+    if (added) {
+        std::ifstream in(bold ? kBoldPath : kRegularPath, std::ios::binary | std::ios::ate);
+        std::string& bytes = found->second;
+        if (in) bytes.resize(static_cast<size_t>(in.tellg()));
+        if (!in.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) bytes.clear();
+    }
+    return found->second;
 }
 
 FontMetrics FontLibrary::Metrics(bool bold, int size) {

@@ -71,6 +71,8 @@ private:
 
     FontLibrary() = default;
     Face& FaceFor(bool bold, int size);
+    // The font file's bytes, read on first use; every size opens from them, not from the disk.
+    const std::string& FileFor(bool bold);
     Pending Rasterize(Face& face, char32_t character) const;
     void AddToAtlas(Face& face, int size, bool bold, std::vector<Pending>& pending);
 
@@ -78,6 +80,7 @@ private:
     static constexpr int kPadding = 1;
 
     std::map<std::pair<bool, int>, Face> _faces;
+    std::map<bool, std::string> _files;
     bool _ttfStarted = false;
 };
 

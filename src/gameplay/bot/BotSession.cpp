@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/HeadlessApp.h"
+#include "engine/QuietLog.h"
 #include "engine/Random.h"
 #include "gameplay/LevelInfoContainer.h"
 #include "gameplay/bot/GreedyBotPlayer.h"
@@ -28,6 +29,8 @@ BotLevelResult BotSession::Play(const GameInfo& level) {
     // The level's own seed, so its game is the same whichever levels run before it.
     const std::uint64_t seed = _seed * 1000003ULL + static_cast<std::uint64_t>(level.levelId);
     engine::Random::Shared().Reseed(seed);
+    // The report is the output: a game without navigation logs, for one, every refused continue offer.
+    const engine::QuietLog quiet;
     engine::HeadlessApp app;
     LevelDriver driver(app);
     std::unique_ptr<BotPlayer> player;

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -92,6 +93,7 @@ void BuildQuestParticle(engine::GameObject& root) {
 void BuildHud(engine::GameObject& level) {
     engine::GameObject& hud = Child(level, "Hud");
     engine::ui::RectTransform::Ensure(hud);
+    hud.AddComponent<engine::ui::CanvasScaler>();
     hud.AddComponent<engine::ui::Canvas>().SetSortingOrder(kHudSortingOrder);
 
     engine::GameObject& quests = Box(hud, "Quests", {0.0f, 1.0f}, {160.0f, -70.0f}, {300.0f, 100.0f});

@@ -129,11 +129,15 @@ void PowerUpElement::OnClick() {
     UseWithVideo();
 }
 
-void PowerUpElement::OpenBuyPowerUpPopup() {
+ItemSale PowerUpElement::Sale() const {
     ItemSale sale = _buyParams;
     sale.ItemAmount = itemPurchaseAmount;
     sale.ItemPrice = itemPurchasePrice;
-    RegisterPopup(std::make_shared<BuyPowerUpPopupParams>(std::move(sale)));
+    return sale;
+}
+
+void PowerUpElement::OpenBuyPowerUpPopup() {
+    RegisterPopup(std::make_shared<BuyPowerUpPopupParams>(Sale()));
 }
 
 void PowerUpElement::OpenBuyCoinPopup() {
@@ -143,7 +147,7 @@ void PowerUpElement::OpenBuyCoinPopup() {
         engine::Log::Warning("No coin pack to offer for a power-up");
         return;
     }
-    const float coins = pack->ContentValue(ShopItemType::Coin) * 1'000'000.0f;
+    const float coins = static_cast<float>(PurchaseItem::CoinsOf(pack->ContentValue(ShopItemType::Coin)));
     RegisterPopup(std::make_shared<BuyCoinPopupParams>(pack->Id, pack->Price(), NumberText::General(coins)));
 }
 

@@ -54,6 +54,10 @@ public:
     void UsePowerUp();
     void SetItemInfo();
     void DataInitialization();
+    // The pack of this power-up as its buy popup offers it, after SetItemInfo.
+    ItemSale Sale() const;
+    // The cheapest coin pack, offered when the coins are short for the pack.
+    void OpenBuyCoinPopup();
 
 protected:
     void Start() override;
@@ -74,7 +78,6 @@ protected:
 
 private:
     void OpenBuyPowerUpPopup();
-    void OpenBuyCoinPopup();
     void UseWithVideo();
     void EndAdWait();
 

@@ -1,0 +1,130 @@
+#include "app/GameScenePlayer.h"
+
+#include "app/GameScene.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessApp.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/BallBehaviour.h"
+#include "gameplay/GameController.h"
+#include "gameplay/LevelBehaviour.h"
+#include "gameplay/level/LevelDriver.h"
+#include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/PanelManager.h"
+#include "navigation/PanelView.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+constexpr double kStartUpSeconds = 5.0;
+constexpr double kSettleSeconds = 2.0;
+// Longest wait for a resolution, a refill or the end of a level.
+constexpr double kThrowWaitSeconds = 30.0;
+constexpr int kMaxThrows = 200;
+
+}  // namespace
+
+bool GameScenePlayer::Start() {
+    // An empty cached copy: the built-in settings, with nothing to wait for.
+    platform::Preferences::SetString("settings", "{}");
+    GameScene::Load(_app.GetEngine());
+    const bool started = _app.RunUntil([] { return GameController::IsInitialized; }, kStartUpSeconds);
+    _app.RunFor(kSettleSeconds);
+    return started;
+}
+
+std::string GameScenePlayer::ActivePanel() {
+    PanelManager* panels = Nav::Panel();
+    PanelView* view = panels ? panels->ActivePanelView() : nullptr;
+    return view ? view->ContentType : std::string();
+}
+
+LevelBehaviour* GameScenePlayer::Level() {
+    return GameController::CurrentLevel.Get();
+}
+
+bool GameScenePlayer::WaitForPanel(const std::string& contentType, double limitSeconds) {
+    return _app.RunUntil([&] { return ActivePanel() == contentType; }, limitSeconds);
+}
+
+void GameScenePlayer::Tap(glm::vec2 at) {
+    engine::Input::InjectPointerDown(at);
+    _app.Step();
+    engine::Input::InjectPointerUp(at);
+    _app.Step();
+}
+
+bool GameScenePlayer::TapButton(const std::string& name) {
+    PanelView* panel = Nav::Panel() ? Nav::Panel()->ActivePanelView() : nullptr;
+    if (!panel) return false;
+    for (engine::ui::Button* button : panel->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
+        if (button->gameObject().Name() != name) continue;
+        const auto bounds = button->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
+        Tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        return true;
+    }
+    return false;
+}
+
+bool GameScenePlayer::WaitUntilReady() {
+    _app.RunUntil([] { return OnAnEndPanel() || ReadyToThrow(); }, kThrowWaitSeconds);
+    return ReadyToThrow();
+}
+
+bool GameScenePlayer::Throw(const ThrowRule& rule) {
+    if (!WaitUntilReady()) return false;
+    const std::vector<BallBehaviour*>& ring = Level()->Balls;
+    const int n = static_cast<int>(ring.size());
+    if (n == 0) {
+        ThrowAt(0.0f);
+        return true;
+    }
+    const int slot = ((rule(ring, LevelDriver::CenterBallOf(*Level())->State.BallId) % n) + n) % n;
+    ThrowAt(360.0f * static_cast<float>(slot) / static_cast<float>(n));
+    return true;
+}
+
+std::string GameScenePlayer::PlayToTheEnd(const ThrowRule& rule) {
+    for (int throws = 0; throws < kMaxThrows && Throw(rule); ++throws) {
+    }
+    return OnAnEndPanel() ? ActivePanel() : std::string();
+}
+
+int GameScenePlayer::NextToItsColour(const std::vector<BallBehaviour*>& ring, BallId centre) {
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        if (ring[i] && ring[i]->State.BallId == centre) return static_cast<int>(i);
+    return 0;
+}
+
+int GameScenePlayer::AwayFromItsColour(const std::vector<BallBehaviour*>& ring, BallId centre) {
+    const int n = static_cast<int>(ring.size());
+    const auto differs = [&](int i) {
+        BallBehaviour* ball = ring[((i % n) + n) % n];
+        return ball && ball->State.BallId != centre;
+    };
+    for (int i = 0; i < n; ++i)
+        if (differs(i - 1) && differs(i) && differs(i + 1)) return i;
+    return 0;
+}
+
+bool GameScenePlayer::ReadyToThrow() {
+    LevelBehaviour* level = Level();
+    return level && ActivePanel() == ContentTypes::InGamePanel && LevelDriver::IsReadyToThrow(*level);
+}
+
+bool GameScenePlayer::OnAnEndPanel() {
+    const std::string panel = ActivePanel();
+    return panel == ContentTypes::VictoryPanel || panel == ContentTypes::DefeatPanel;
+}
+
+void GameScenePlayer::ThrowAt(float angle) {
+    const glm::vec2 at = LevelDriver::AimPoint(angle);
+    engine::Input::InjectPointerDown(at);
+    _app.Step();
+    engine::Input::InjectPointerMove(at);
+    _app.Step();
+    engine::Input::InjectPointerUp(at);
+    _app.Step();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "gameplay/BallId.h"
+
+namespace engine {
+class HeadlessApp;
+}
+class BallBehaviour;
+class LevelBehaviour;
+
+// Works the game scene of a headless app the way a player does: taps what is on screen, throws the
+// centre ball with the pointer and waits for screens by stepping frames.
+class GameScenePlayer {
+public:
+    // Picks the ring slot to throw at, from the ring and the centre ball's colour; wrapped onto the ring.
+    using ThrowRule = std::function<int(const std::vector<BallBehaviour*>& ring, BallId centre)>;
+
+    explicit GameScenePlayer(engine::HeadlessApp& app) : _app(app) {}
+
+    // Loads the game scene on its built-in settings and runs it to the main menu; false when start-up
+    // never finished.
+    bool Start();
+
+    // The content type of the panel on screen; empty when none.
+    static std::string ActivePanel();
+    bool WaitForPanel(const std::string& contentType, double limitSeconds = 20.0);
+
+    void Tap(glm::vec2 at);
+    // Taps the middle of the button of that name on the active panel; false when it has none.
+    bool TapButton(const std::string& name);
+
+    // Steps until the level takes a throw; false when it ended or stood still first.
+    bool WaitUntilReady();
+    // Waits for the level to take a throw and throws where the rule says; false when the level ended
+    // or stood still first.
+    bool Throw(const ThrowRule& rule);
+    // Throws until an end panel opens; its content type, or empty when the level stood still.
+    std::string PlayToTheEnd(const ThrowRule& rule);
+    // Presses, aims and releases at that angle of the ring, whether or not the level takes it.
+    void ThrowAt(float angle);
+
+    // Next to a ball of the centre ball's colour.
+    static int NextToItsColour(const std::vector<BallBehaviour*>& ring, BallId centre);
+    // Where no neighbour has the centre ball's colour.
+    static int AwayFromItsColour(const std::vector<BallBehaviour*>& ring, BallId centre);
+
+    static LevelBehaviour* Level();
+
+private:
+    static bool ReadyToThrow();
+    static bool OnAnEndPanel();
+
+    engine::HeadlessApp& _app;
+};

@@ -1,0 +1,206 @@
+#include "app/ScreenshotTour.h"
+
+#include <functional>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "app/ContentRegistry.h"
+#include "app/GameScene.h"
+#include "app/Screenshot.h"
+#include "app/TourScreenRequests.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessApp.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/GameStateController.h"
+#include "navigation/CarouselButtonBehaviour.h"
+#include "navigation/CarouselPage.h"
+#include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/NewCarouselSlider.h"
+#include "navigation/OverlayManager.h"
+#include "navigation/PopupManager.h"
+
+namespace {
+
+constexpr int kMidLevelThrows = 3;
+// Long enough for any opening, closing or page slide to play out.
+constexpr double kSettleSeconds = 1.0;
+constexpr double kOpenSeconds = 20.0;
+
+glm::vec2 CenterOf(engine::GameObject& object) {
+    const auto bounds = object.GetComponent<engine::ui::RectTransform>()->ScreenBounds();
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+ContentManagerBase& ManagerOf(ContentKind kind) {
+    if (kind == ContentKind::Overlay) return *Nav::Overlay();
+    return *Nav::Popup();
+}
+
+}  // namespace
+
+ScreenshotTour::ScreenshotTour(engine::HeadlessApp& app, std::filesystem::path folder, std::ostream& out)
+    : _app(app), _pictures(app.GetEngine(), std::move(folder), out), _player(app), _out(out) {}
+
+bool ScreenshotTour::Run(std::string& error) {
+    engine::Random::Shared().Reseed(kSeed);
+    // The game is laid out as pictured: a picture of another size would leave the layout, and so
+    // where taps land, at its size until the next frame.
+    engine::RenderSystem::Of(_app.GetEngine()).SetScreenSize({Screenshot::kWidth, Screenshot::kHeight});
+    if (!_pictures.Prepare(error)) return false;
+    if (!_player.Start() || GameScenePlayer::ActivePanel() != ContentTypes::MainMenuPanel) {
+        error = "the game did not reach its main menu";
+        return false;
+    }
+    if (!MainMenuPages(error) || !LostLevel(error) || !WonLevel(error) || !RegisteredScreens(error))
+        return false;
+    if (_notShown.empty()) return true;
+    error = fmt::format("these screens did not show: {}", fmt::join(_notShown, ", "));
+    return false;
+}
+
+bool ScreenshotTour::MainMenuPages(std::string& error) {
+    NewCarouselSlider* slider = _app.GetScene().FindObjectOfType<NewCarouselSlider>();
+    CarouselPage* start = slider ? slider->CurrentActivePage() : nullptr;
+    if (!start) {
+        error = "the main menu has no carousel page on screen";
+        return false;
+    }
+    const auto picture = [&](CarouselPage& page) {
+        return _pictures.Take("main-menu-" + TourPictures::Slug(page.gameObject().Name()), error);
+    };
+    if (!picture(*start)) return false;
+    for (CarouselPage* page : slider->Pages()) {
+        if (page == start || !page->gameObject().ActiveInHierarchy() || !page->pageButton) continue;
+        if (!OpenPage(*slider, *page))
+            NotShown("main menu page " + page->gameObject().Name());
+        else if (!picture(*page))
+            return false;
+    }
+    if (OpenPage(*slider, *start)) return true;
+    error = "the main menu did not slide back to its first page";
+    return false;
+}
+
+bool ScreenshotTour::OpenPage(NewCarouselSlider& slider, CarouselPage& page) {
+    _player.Tap(CenterOf(page.pageButton->gameObject()));
+    if (!_app.RunUntil([&] { return slider.IsActivePage(&page); }, kOpenSeconds)) return false;
+    _app.RunFor(kSettleSeconds);
+    return true;
+}
+
+bool ScreenshotTour::LostLevel(std::string& error) {
+    if (!StartLevel(error)) return false;
+    for (int i = 0; i < kMidLevelThrows; ++i) _player.Throw(&GameScenePlayer::AwayFromItsColour);
+    if (!_player.WaitUntilReady()) {
+        error = "the level ended or stood still in its first throws";
+        return false;
+    }
+    if (!_pictures.Take("in-game", error)) return false;
+
+    // Down to the last move or second, which the level then loses as a player would.
+    GameStateController* state = GameStateController::Instance();
+    GameInfo* info = state ? state->GameInfo() : nullptr;
+    if (!info) {
+        error = "the level has no running state";
+        return false;
+    }
+    const bool moves = info->LoseCondition == LoseConditionTypes::RemainingBalls;
+    if (moves)
+        info->CurrentState.RemainingBalls = 1;
+    else
+        info->CurrentState.TimeInSeconds = 1;
+    state->UpdateState(StateUpdateMode::CacheAndForward);
+    const auto lastMove = [&] {
+        if (moves) _player.Throw(&GameScenePlayer::AwayFromItsColour);
+    };
+    if (!Opens(*Nav::Popup(), ContentTypes::ContinueOfferPopup, lastMove)) {
+        error = "the continue offer did not show after the level was lost";
+        return false;
+    }
+    if (!_pictures.Take("continue-offer", error)) return false;
+
+    Nav::Popup()->CloseButtonClicked();
+    if (!_player.WaitForPanel(ContentTypes::DefeatPanel)) {
+        error = "the defeat panel did not show after the continue offer was declined";
+        return false;
+    }
+    _app.RunFor(kSettleSeconds);
+    return _pictures.Take("defeat", error) && BackToTheMainMenu(error);
+}
+
+bool ScreenshotTour::WonLevel(std::string& error) {
+    if (!StartLevel(error)) return false;
+    if (_player.PlayToTheEnd(&GameScenePlayer::NextToItsColour) != ContentTypes::VictoryPanel) {
+        error = "the level was not won by matching colours";
+        return false;
+    }
+    _app.RunFor(kSettleSeconds);
+    return _pictures.Take("victory", error) && BackToTheMainMenu(error);
+}
+
+bool ScreenshotTour::RegisteredScreens(std::string& error) {
+    const ContentRegistry registry = GameScene::Content();
+    for (const ContentRegistry::Entry& entry : registry.Entries()) {
+        // The continue offer is pictured where the game shows it, after the loss.
+        if (entry.Kind == ContentKind::Panel || entry.ContentType == ContentTypes::ContinueOfferPopup)
+            continue;
+        if (!ShowScreen(entry.Kind, entry.ContentType, error)) return false;
+    }
+    return true;
+}
+
+bool ScreenshotTour::StartLevel(std::string& error) {
+    if (!_player.TapButton("Play Button") || !_player.WaitForPanel(ContentTypes::InGamePanel)) {
+        error = "the Play button did not start a level";
+        return false;
+    }
+    _app.RunFor(2 * kSettleSeconds);
+    return true;
+}
+
+bool ScreenshotTour::BackToTheMainMenu(std::string& error) {
+    if (!_player.TapButton("Claim Button") || !_player.WaitForPanel(ContentTypes::MainMenuPanel)) {
+        error = "the end panel's way back did not lead to the main menu";
+        return false;
+    }
+    _app.RunFor(kSettleSeconds);
+    return true;
+}
+
+bool ScreenshotTour::Opens(ContentManagerBase& manager, const std::string& contentType,
+                           const std::function<void()>& request) {
+    bool opened = false;
+    engine::Subscription watch(manager.Opened,
+                               [&](const std::string& type) { opened = opened || type == contentType; });
+    request();
+    if (!_app.RunUntil([&] { return opened; }, kOpenSeconds)) return false;
+    _app.RunFor(kSettleSeconds);
+    return true;
+}
+
+void ScreenshotTour::NotShown(const std::string& screen) {
+    _out << "skipped " << screen << ": it did not show" << std::endl;
+    _notShown.push_back(screen);
+}
+
+bool ScreenshotTour::ShowScreen(ContentKind kind, const std::string& contentType, std::string& error) {
+    ContentManagerBase& manager = ManagerOf(kind);
+    if (!Opens(manager, contentType, [&] { TourScreenRequests::Open(kind, contentType); })) {
+        NotShown(contentType);
+        return true;
+    }
+    const std::string prefix = kind == ContentKind::Overlay ? "overlay-" : "popup-";
+    if (!_pictures.Take(prefix + TourPictures::Slug(contentType), error)) return false;
+    if (kind == ContentKind::Overlay)
+        Nav::Overlay()->Close();
+    else
+        Nav::Popup()->CloseNow(contentType);
+    _app.RunUntil([&] { return manager.ActiveView() == nullptr; }, kOpenSeconds);
+    _app.RunFor(kSettleSeconds);
+    return true;
+}

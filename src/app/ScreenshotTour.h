@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/ContentKind.h"
+#include "app/GameScenePlayer.h"
+#include "app/TourPictures.h"
+
+namespace engine {
+class HeadlessApp;
+}
+class CarouselPage;
+class ContentManagerBase;
+class NewCarouselSlider;
+
+// Takes a picture of each screen of the game scene, headless: the main menu's pages, the first level
+// mid-play, its continue offer and defeat after a loss, the victory after a win, then every other
+// registered popup and overlay, asked for through the navigation.
+class ScreenshotTour {
+public:
+    // The seed of the dealt balls, so that every tour plays the same games.
+    static constexpr std::uint64_t kSeed = 20261227;
+
+    ScreenshotTour(engine::HeadlessApp& app, std::filesystem::path folder, std::ostream& out);
+
+    // False, with the reason in error, when the folder or a picture cannot be written, the game does
+    // not start or a screen does not show.
+    bool Run(std::string& error);
+
+private:
+    bool MainMenuPages(std::string& error);
+    // Mid-play, then out of moves (or time) on the last one: the continue offer, declined, and defeat.
+    bool LostLevel(std::string& error);
+    bool WonLevel(std::string& error);
+    bool RegisteredScreens(std::string& error);
+
+    // Taps the page's tab and waits for the carousel to settle there.
+    bool OpenPage(NewCarouselSlider& slider, CarouselPage& page);
+    bool StartLevel(std::string& error);
+    // Through the end panel's claim button, its way back.
+    bool BackToTheMainMenu(std::string& error);
+    // Makes the request, then steps until the manager has opened that screen and its opening has
+    // played out; false when it did not open.
+    bool Opens(ContentManagerBase& manager, const std::string& contentType,
+               const std::function<void()>& request);
+    // Asks for the popup or overlay, pictures it and closes it; false only when the picture cannot be
+    // written.
+    bool ShowScreen(ContentKind kind, const std::string& contentType, std::string& error);
+    // Reports a screen that did not show; the tour goes on and fails at its end.
+    void NotShown(const std::string& screen);
+
+    engine::HeadlessApp& _app;
+    TourPictures _pictures;
+    GameScenePlayer _player;
+    std::ostream& _out;
+    std::vector<std::string> _notShown;
+};

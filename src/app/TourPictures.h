@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <utility>
+
+namespace engine {
+class Engine;
+}
+
+// The tour's pictures: numbered PNG files in one folder, with a printed line for each one written.
+class TourPictures {
+public:
+    TourPictures(engine::Engine& engine, std::filesystem::path folder, std::ostream& out)
+        : _engine(engine), _folder(std::move(folder)), _out(out) {}
+
+    // Creates the folder when it is missing; false, with the reason in error, when it cannot be.
+    bool Prepare(std::string& error);
+    // Saves the frame as the next numbered file of that name, e.g. "03-popup-buy-energy.png"; false,
+    // with the reason in error, when it cannot be written.
+    bool Take(const std::string& name, std::string& error);
+
+    // A readable file name part of a screen or page name: "BuyEnergyPopup" gives "buy-energy",
+    // "Skin Shop Page" gives "skin-shop".
+    static std::string Slug(const std::string& name);
+
+private:
+    engine::Engine& _engine;
+    std::filesystem::path _folder;
+    std::ostream& _out;
+    int _taken = 0;
+};

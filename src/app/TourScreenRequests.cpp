@@ -1,0 +1,84 @@
+#include "app/TourScreenRequests.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "economy/energy/EnergyController.h"
+#include "economy/notices/InformationPopupParams.h"
+#include "economy/shop/BuyPowerUpPopupParams.h"
+#include "economy/shop/ItemSale.h"
+#include "economy/shop/PurchaseItemOverlayParams.h"
+#include "economy/shop/ShopController.h"
+#include "engine/Scene.h"
+#include "gameplay/UndoElement.h"
+#include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/OverlayManager.h"
+#include "navigation/PopupManager.h"
+
+namespace {
+
+// The in-game panel's undo button, built with the scene and waiting inactive.
+UndoElement* UndoButton() {
+    UndoElement* undo =
+        engine::Scene::HasCurrent() ? engine::Scene::Current().FindObjectOfType<UndoElement>(true) : nullptr;
+    if (undo) undo->SetItemInfo();
+    return undo;
+}
+
+// The undo pack as the in-game panel sells it.
+ItemSale UndoSale() {
+    UndoElement* undo = UndoButton();
+    return undo ? undo->Sale() : ItemSale{};
+}
+
+void RegisterPopup(std::shared_ptr<PopupParams> params) {
+    if (PopupManager* popups = Nav::Popup()) popups->Register(std::move(params));
+}
+
+// The coin pack a power-up button short of coins offers.
+void OpenBuyCoinPopup() {
+    if (UndoElement* undo = UndoButton()) undo->OpenBuyCoinPopup();
+}
+
+const std::map<std::string, std::function<void()>>& PopupOpeners() {
+    static const std::map<std::string, std::function<void()>> openers{
+        {ContentTypes::BuyEnergyPopup,
+         [] {
+             if (EnergyController* energy = EnergyController::Instance()) energy->OpenBuyEnergyPopup();
+         }},
+        {ContentTypes::SpecialOffer,
+         [] {
+             if (ShopController* shop = ShopController::Instance()) shop->OpenSpecialOfferPopup();
+         }},
+        {ContentTypes::BuyCoinPopup, &OpenBuyCoinPopup},
+        {ContentTypes::BuyPowerUpPopup,
+         [] { RegisterPopup(std::make_shared<BuyPowerUpPopupParams>(UndoSale())); }},
+        {InformationPopupParams::DefaultContentType,
+         [] {
+             RegisterPopup(std::make_shared<InformationPopupParams>(InformationType::NoConnection, true));
+         }},
+    };
+    return openers;
+}
+
+std::shared_ptr<OverlayParams> OverlayParamsOf(const std::string& contentType) {
+    if (contentType == ContentTypes::PurchaseItemOverlay)
+        return std::make_shared<PurchaseItemOverlayParams>(UndoSale());
+    return std::make_shared<OverlayParams>(contentType);
+}
+
+}  // namespace
+
+void TourScreenRequests::Open(ContentKind kind, const std::string& contentType) {
+    if (kind == ContentKind::Overlay) {
+        if (OverlayManager* overlays = Nav::Overlay()) overlays->Open(OverlayParamsOf(contentType));
+        return;
+    }
+    const auto opener = PopupOpeners().find(contentType);
+    if (opener != PopupOpeners().end())
+        opener->second();
+    else
+        RegisterPopup(std::make_shared<PopupParams>(contentType));
+}

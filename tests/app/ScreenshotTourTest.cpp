@@ -1,0 +1,128 @@
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/ScreenshotTour.h"
+#include "app/TourPictures.h"
+#include "engine/HeadlessApp.h"
+
+namespace {
+
+// The pictures' size, and whether more than one colour is in them.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    bool severalColours = false;
+};
+
+std::optional<Picture> Read(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    Picture picture{rgba->w, rgba->h, false};
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    const auto pixel = [&](int x, int y) {
+        const std::uint8_t* at = pixels + y * rgba->pitch + x * 4;
+        return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+    };
+    for (int y = 0; y < rgba->h && !picture.severalColours; ++y)
+        for (int x = 0; x < rgba->w && !picture.severalColours; ++x)
+            picture.severalColours = pixel(x, y) != pixel(0, 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    return picture;
+}
+
+// Of this process alone: test runs of other build folders may run at the same time.
+std::filesystem::path FreshFolder(const std::string& name) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
+    const std::filesystem::path folder = FreshFolder("ringballs-tour-test") / "pictures";
+    engine::HeadlessApp app;
+    std::ostringstream out;
+    ScreenshotTour tour(app, folder, out);
+    std::string error;
+    ASSERT_TRUE(tour.Run(error)) << error << "\n" << out.str();
+
+    const std::vector<std::string> expected{
+        "01-main-menu-game.png",
+        "02-main-menu-shop.png",
+        "03-in-game.png",
+        "04-continue-offer.png",
+        "05-defeat.png",
+        "06-victory.png",
+        "07-overlay-loading.png",
+        "08-popup-buy-energy.png",
+        "09-popup-update-required.png",
+        "10-popup-information.png",
+        "11-overlay-ads-not-ready.png",
+        "12-overlay-no-internet.png",
+        "13-popup-special-offer.png",
+        "14-popup-buy-coin.png",
+        "15-popup-buy-power-up.png",
+        "16-overlay-purchase-item.png",
+        "17-overlay-purchase-successful.png",
+        "18-overlay-purchase-failed.png",
+        "19-overlay-consent.png",
+    };
+    std::set<std::string> written;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        written.insert(file.path().filename().string());
+    EXPECT_EQ(written, std::set<std::string>(expected.begin(), expected.end()));
+
+    std::string lines;
+    for (const std::string& name : expected) {
+        SCOPED_TRACE(name);
+        lines += "wrote " + (folder / name).string() + "\n";
+        const std::optional<Picture> picture = Read(folder / name);
+        ASSERT_TRUE(picture) << IMG_GetError();
+        EXPECT_EQ(picture->width, 540);
+        EXPECT_EQ(picture->height, 960);
+        EXPECT_TRUE(picture->severalColours);
+    }
+    EXPECT_EQ(out.str(), lines);
+    std::filesystem::remove_all(folder.parent_path());
+}
+
+TEST(ScreenshotTour, AFolderThatCannotBeMadeIsNamedAndNothingIsPictured) {
+    const std::filesystem::path base = FreshFolder("ringballs-tour-blocked");
+    std::filesystem::create_directories(base);
+    std::ofstream(base / "file") << "in the way";
+    const std::filesystem::path folder = base / "file" / "pictures";
+    engine::HeadlessApp app;
+    std::ostringstream out;
+    ScreenshotTour tour(app, folder, out);
+    std::string error;
+    EXPECT_FALSE(tour.Run(error));
+    EXPECT_NE(error.find("\"" + folder.string() + "\" cannot be made"), std::string::npos) << error;
+    EXPECT_EQ(out.str(), "");
+    std::filesystem::remove_all(base);
+}
+
+TEST(TourPictures, NamesFilesAfterScreensAndPages) {
+    const struct {
+        const char* name;
+        const char* slug;
+    } cases[] = {
+        {"BuyEnergyPopup", "buy-energy"},     {"SpecialOffer", "special-offer"},
+        {"NoInternetOverlay", "no-internet"}, {"Skin Shop Page", "skin-shop"},
+        {"MainMenuPanel", "main-menu"},       {"Popup", "popup"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TourPictures::Slug(c.name), c.slug) << c.name;
+}
+
+}  // namespace

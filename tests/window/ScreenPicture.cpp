@@ -1,0 +1,69 @@
+#include "ScreenPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The spread between the strongest and the weakest channel below which a pixel has no clear hue;
+// the window's dark blue background sits just under it.
+constexpr float kMinChroma = 0.18f;
+
+}  // namespace
+
+float ScreenPicture::ShareNear(const engine::ScreenRect& area, const engine::Color& colour,
+                               float tolerance) const {
+    return Share(
+        area, [](glm::vec2) { return true; },
+        [&](const engine::Color& pixel) {
+            return std::abs(pixel.r - colour.r) <= tolerance && std::abs(pixel.g - colour.g) <= tolerance &&
+                   std::abs(pixel.b - colour.b) <= tolerance;
+        });
+}
+
+float ScreenPicture::ShareOfHue(glm::vec2 centre, float radius, const engine::Color& colour,
+                                float tolerance) const {
+    const std::optional<float> wanted = HueOf(colour);
+    if (!wanted) return 0.0f;
+    const engine::ScreenRect bounds{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+    return Share(
+        bounds, [&](glm::vec2 point) { return glm::distance(point, centre) <= radius; },
+        [&](const engine::Color& pixel) {
+            const std::optional<float> hue = HueOf(pixel);
+            if (!hue) return false;
+            const float apart = std::abs(*hue - *wanted);
+            return std::min(apart, 360.0f - apart) <= tolerance;
+        });
+}
+
+std::optional<float> ScreenPicture::HueOf(const engine::Color& colour) {
+    const float high = std::max({colour.r, colour.g, colour.b});
+    const float chroma = high - std::min({colour.r, colour.g, colour.b});
+    if (chroma < kMinChroma) return std::nullopt;
+    float sector;
+    if (high == colour.r)
+        sector = std::fmod((colour.g - colour.b) / chroma + 6.0f, 6.0f);
+    else if (high == colour.g)
+        sector = (colour.b - colour.r) / chroma + 2.0f;
+    else
+        sector = (colour.r - colour.g) / chroma + 4.0f;
+    return sector * 60.0f;
+}
+
+float ScreenPicture::Share(const engine::ScreenRect& bounds, const std::function<bool(glm::vec2)>& inArea,
+                           const std::function<bool(const engine::Color&)>& counted) const {
+    const int left = std::max(0, static_cast<int>(std::ceil(bounds.x)));
+    const int right = std::min(_image.Width(), static_cast<int>(std::floor(bounds.x + bounds.width)));
+    const int bottom = std::max(0, static_cast<int>(std::ceil(bounds.y)));
+    const int top = std::min(_image.Height(), static_cast<int>(std::floor(bounds.y + bounds.height)));
+    int inside = 0, matching = 0;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            const glm::vec2 point(x + 0.5f, y + 0.5f);
+            if (!inArea(point)) continue;
+            ++inside;
+            if (counted(_image.GetPixel(x, _image.Height() - 1 - y))) ++matching;
+        }
+    }
+    return inside > 0 ? static_cast<float>(matching) / static_cast<float>(inside) : 0.0f;
+}

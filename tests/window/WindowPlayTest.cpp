@@ -1,0 +1,199 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScreenPicture.h"
+#include "WindowSession.h"
+#include "app/GameScene.h"
+#include "app/GameSceneSupport.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "gameplay/BallArt.h"
+#include "gameplay/BallBehaviour.h"
+#include "gameplay/BallNames.h"
+#include "gameplay/GameController.h"
+#include "gameplay/GameStateController.h"
+#include "gameplay/LevelBehaviour.h"
+#include "gameplay/ThrowingBallBehaviour.h"
+#include "gameplay/level/LevelDriver.h"
+#include "gameplay/level/LoseConditionElement.h"
+#include "gameplay/score/ScoreTextBehaviour.h"
+#include "navigation/ContentTypes.h"
+#include "platform/AppInfo.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+// Frame budgets. The window runs on the system clock at up to 60 frames a second, so each is at
+// least that many sixtieths of a second, and more on a slow machine.
+constexpr int kStartFrames = 600;
+// As a player looks at the main menu before clicking, so its opening is over.
+constexpr int kLookFrames = 120;
+constexpr int kPanelFrames = 900;
+constexpr int kRestFrames = 1800;
+
+// Behind the score and the level's counter.
+constexpr engine::Color kBarColour{0.2f, 0.23f, 0.36f, 1.0f};
+constexpr float kBarTolerance = 0.05f;
+constexpr float kHueTolerance = 10.0f;
+constexpr BallId kColours[] = {BallId::Yellow, BallId::Green, BallId::Blue, BallId::Orange};
+
+glm::vec2 Centre(const engine::ScreenRect& rect) {
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+// The rectangle with a share of its size taken off each side, away from edges drawn half over.
+engine::ScreenRect Inset(const engine::ScreenRect& rect, float share) {
+    return {rect.x + rect.width * share, rect.y + rect.height * share, rect.width * (1 - 2 * share),
+            rect.height * (1 - 2 * share)};
+}
+
+engine::ScreenRect BoundsOf(const engine::Component& component) {
+    return component.gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
+}
+
+LevelBehaviour* Level() {
+    return GameController::CurrentLevel.Get();
+}
+
+bool ReadyToThrow() {
+    LevelBehaviour* level = Level();
+    return level && game_scene::ActivePanel() == ContentTypes::InGamePanel &&
+           LevelDriver::IsReadyToThrow(*level);
+}
+
+bool IsColour(BallId id) {
+    return std::find(std::begin(kColours), std::end(kColours), id) != std::end(kColours);
+}
+
+// The game in a real window under a virtual display, started on a fresh in-memory preference store
+// and taken to its first level by clicking Play through SDL's event queue.
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Random::Shared().Reseed(20261227);
+        platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
+        platform::Preferences::SetString("settings", "{}");
+        std::string error;
+        ASSERT_TRUE(session.Open(error)) << error;
+        GameScene::Load(session.GetEngine());
+        ASSERT_TRUE(session.RunUntil(
+            [] {
+                return GameController::IsInitialized &&
+                       game_scene::ActivePanel() == ContentTypes::MainMenuPanel;
+            },
+            kStartFrames));
+        session.RunFrames(kLookFrames);
+        engine::ui::Button* play = game_scene::FindNamed<engine::ui::Button>(Scene(), "Play Button");
+        ASSERT_NE(play, nullptr);
+        session.Click(Centre(BoundsOf(*play)));
+        ASSERT_TRUE(session.RunUntil(&ReadyToThrow, kPanelFrames))
+            << "no level ready to throw; the panel is \"" << game_scene::ActivePanel() << "\"";
+    }
+
+    engine::Scene& Scene() { return session.GetEngine().GetScene(); }
+
+    // Kept beside the test for a look.
+    ScreenPicture Capture(const std::string& file) {
+        ScreenPicture picture(session.CaptureFrame());
+        std::string error;
+        EXPECT_TRUE(engine::ImageFile::SavePng(picture.Image(), file, error)) << error;
+        return picture;
+    }
+
+    // Each colour ball of the ring shows its colour where the main camera puts it, and no other.
+    void ExpectTheRingDrawn(const ScreenPicture& picture) {
+        const std::vector<BallBehaviour*>& ring = Level()->Balls;
+        ASSERT_GE(ring.size(), 3u);
+        const engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        std::vector<glm::vec2> centres;
+        for (BallBehaviour* ball : ring) {
+            ASSERT_NE(ball, nullptr);
+            centres.push_back(glm::vec2(camera->WorldToScreenPoint(ball->transform().Position())));
+        }
+        float spacing = glm::distance(centres.front(), centres.back());
+        for (std::size_t i = 1; i < centres.size(); ++i)
+            spacing = std::min(spacing, glm::distance(centres[i - 1], centres[i]));
+        ASSERT_GT(spacing, 8.0f) << "the ring's balls lie on top of each other";
+        // Well inside each ball, clear of its neighbours and its dark rim.
+        const float radius = 0.3f * spacing;
+        int checked = 0;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const BallState& ball = ring[i]->State;
+            if (!IsColour(ball.BallId) || !ball.Modifiers.empty()) continue;
+            ++checked;
+            for (BallId colour : kColours) {
+                const float share =
+                    picture.ShareOfHue(centres[i], radius, BallArt::ColourOf(colour), kHueTolerance);
+                if (colour == ball.BallId)
+                    EXPECT_GT(share, 0.4f) << "slot " << i << " should show " << BallNames::Name(colour);
+                else
+                    EXPECT_LT(share, 0.05f) << "slot " << i << " shows " << BallNames::Name(colour);
+            }
+        }
+        EXPECT_GE(checked, static_cast<int>(ring.size()) / 2) << "too few plain colour balls to look at";
+    }
+
+    WindowSession session;
+};
+
+TEST_F(Window, TheInGamePanelIsDrawnIntoTheWindow) {
+    const ScreenPicture picture = Capture("window-in-game.png");
+    ASSERT_EQ(picture.Size(), engine::RenderSystem::Of(session.GetEngine()).ScreenSize());
+
+    ScoreTextBehaviour* score = Scene().FindObjectOfType<ScoreTextBehaviour>();
+    LoseConditionElement* counter = Scene().FindObjectOfType<LoseConditionElement>();
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(counter, nullptr);
+    const engine::ScreenRect bar = BoundsOf(*score);
+    EXPECT_GT(picture.ShareNear(Inset(bar, 0.1f), kBarColour, kBarTolerance), 0.5f) << "the score bar";
+    EXPECT_GT(picture.ShareNear(Inset(BoundsOf(*counter), 0.1f), kBarColour, kBarTolerance), 0.5f)
+        << "the moves counter";
+    const engine::ScreenRect underBar{bar.x, bar.y - bar.height * 0.6f, bar.width, bar.height * 0.4f};
+    EXPECT_LT(picture.ShareNear(underBar, kBarColour, kBarTolerance), 0.05f)
+        << "the background under the bar";
+    ExpectTheRingDrawn(picture);
+}
+
+TEST_F(Window, ADragAndReleaseWithTheMouseThrowsAndTakesAMove) {
+    GameInfo* info = GameStateController::Instance()->GameInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->LoseCondition, LoseConditionTypes::RemainingBalls) << "the first level counts moves";
+    const int moves = info->CurrentState.RemainingBalls;
+    LoseConditionElement* counter = Scene().FindObjectOfType<LoseConditionElement>();
+    ASSERT_NE(counter, nullptr);
+    engine::ui::Text* status = nullptr;
+    for (engine::ui::Text* text : counter->gameObject().GetComponentsInChildren<engine::ui::Text>())
+        if (text->gameObject().Name() == "Status") status = text;
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->GetText(), std::to_string(moves));
+
+    int thrown = 0;
+    engine::Subscription throws(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
+    const glm::vec2 aim = LevelDriver::AimPoint(90.0f);
+    session.Press(aim);
+    session.RunFrames(1);
+    session.Move(aim);
+    session.RunFrames(1);
+    session.Release(aim);
+    session.RunFrames(1);
+    EXPECT_EQ(thrown, 1);
+
+    ASSERT_TRUE(session.RunUntil(&ReadyToThrow, kRestFrames))
+        << "the ring never came to rest; the panel is \"" << game_scene::ActivePanel() << "\"";
+    EXPECT_EQ(GameStateController::Instance()->GameInfo()->CurrentState.RemainingBalls, moves - 1);
+    EXPECT_EQ(status->GetText(), std::to_string(moves - 1));
+    ExpectTheRingDrawn(Capture("window-after-throw.png"));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/WindowApp.h"
+#include "engine/input/SdlInputBridge.h"
+#include "engine/render/Image.h"
+
+class FrameCapture;
+
+// The engine in a real window, played through SDL's own event queue: pointer events go from the
+// queue through the input bridge to the game, the way a player's mouse does. Time is the window's
+// system clock, so waits are counted in frames.
+class WindowSession {
+public:
+    WindowSession();
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // Opens the window and runs frames until SDL has named it; false, with the reason in error,
+    // when that fails.
+    bool Open(std::string& error);
+    engine::Engine& GetEngine() { return _app.GetEngine(); }
+
+    void RunFrames(int frames);
+    // Runs frames until the predicate holds after one; false when maxFrames ran first.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
+
+    // Queue the left button or a drag at a screen point (pixels from the bottom-left) for the next frame.
+    void Press(glm::vec2 at);
+    void Move(glm::vec2 at);
+    void Release(glm::vec2 at);
+    // Press, a frame, release, a frame.
+    void Click(glm::vec2 at);
+
+    // Runs one frame and gives it as it was drawn into the window, before it was shown.
+    engine::Image CaptureFrame();
+
+private:
+    void PushButton(std::uint32_t type, glm::vec2 at);
+    // In the window's own coordinates: from its top-left, in window units rather than drawn pixels.
+    glm::ivec2 ToWindow(glm::vec2 at);
+
+    engine::WindowApp _app;
+    engine::SdlInputBridge _input;
+    std::unique_ptr<FrameCapture> _capture;
+    engine::Subscription _windowEvents;
+    std::uint32_t _windowId = 0;
+    bool _pressed = false;
+};
