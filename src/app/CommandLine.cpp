@@ -85,8 +85,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
     }
     if (!options.screenshotTourFolder.empty() &&
-        (options.bot || options.uiSample || !options.preferencesPath.empty())) {
-        error = "--screenshot-tour runs on its own, without --bot, --ui-sample or --prefs";
+        (options.bot || options.uiSample || !options.preferencesPath.empty() ||
+         !options.screenshotPath.empty() || options.frames != 0)) {
+        error =
+            "--screenshot-tour runs on its own, without --bot, --ui-sample, --prefs, --screenshot or "
+            "--frames";
         return std::nullopt;
     }
     if (options.bot || !options.screenshotTourFolder.empty()) options.headless = true;

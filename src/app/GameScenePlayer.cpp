@@ -10,6 +10,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/level/LevelDriver.h"
+#include "gameplay/ring/RingMath.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/PanelManager.h"
@@ -61,8 +62,7 @@ bool GameScenePlayer::TapButton(const std::string& name) {
     if (!panel) return false;
     for (engine::ui::Button* button : panel->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
         if (button->gameObject().Name() != name) continue;
-        const auto bounds = button->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-        Tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        Tap(button->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds().Center());
         return true;
     }
     return false;
@@ -77,19 +77,18 @@ bool GameScenePlayer::Throw(const ThrowRule& rule) {
     if (!WaitUntilReady()) return false;
     const std::vector<BallBehaviour*>& ring = Level()->Balls;
     const int n = static_cast<int>(ring.size());
-    if (n == 0) {
-        ThrowAt(0.0f);
-        return true;
-    }
-    const int slot = ((rule(ring, LevelDriver::CenterBallOf(*Level())->State.BallId) % n) + n) % n;
-    ThrowAt(360.0f * static_cast<float>(slot) / static_cast<float>(n));
+    const int slot = RingMath::Wrap(rule(ring, LevelDriver::CenterBallOf(*Level())->State.BallId), n);
+    ThrowAt(n > 0 ? 360.0f * static_cast<float>(slot) / static_cast<float>(n) : 0.0f);
     return true;
 }
 
 std::string GameScenePlayer::PlayToTheEnd(const ThrowRule& rule) {
-    for (int throws = 0; throws < kMaxThrows && Throw(rule); ++throws) {
-    }
-    return OnAnEndPanel() ? ActivePanel() : std::string();
+    int throws = 0;
+    while (throws < kMaxThrows && Throw(rule)) ++throws;
+    // The last throw's resolution may still end the level.
+    if (throws == kMaxThrows) WaitUntilReady();
+    if (OnAnEndPanel()) return ActivePanel();
+    return throws == kMaxThrows ? "too many throws" : "stuck";
 }
 
 int GameScenePlayer::NextToItsColour(const std::vector<BallBehaviour*>& ring, BallId centre) {
@@ -100,8 +99,9 @@ int GameScenePlayer::NextToItsColour(const std::vector<BallBehaviour*>& ring, Ba
 
 int GameScenePlayer::AwayFromItsColour(const std::vector<BallBehaviour*>& ring, BallId centre) {
     const int n = static_cast<int>(ring.size());
+    if (n == 0) return 0;
     const auto differs = [&](int i) {
-        BallBehaviour* ball = ring[((i % n) + n) % n];
+        BallBehaviour* ball = ring[RingMath::Wrap(i, n)];
         return ball && ball->State.BallId != centre;
     };
     for (int i = 0; i < n; ++i)
@@ -119,12 +119,6 @@ bool GameScenePlayer::OnAnEndPanel() {
     return panel == ContentTypes::VictoryPanel || panel == ContentTypes::DefeatPanel;
 }
 
-void GameScenePlayer::ThrowAt(float angle) {
-    const glm::vec2 at = LevelDriver::AimPoint(angle);
-    engine::Input::InjectPointerDown(at);
-    _app.Step();
-    engine::Input::InjectPointerMove(at);
-    _app.Step();
-    engine::Input::InjectPointerUp(at);
-    _app.Step();
+bool GameScenePlayer::ThrowAt(float angle) {
+    return LevelDriver::ThrowIn(_app, angle);
 }

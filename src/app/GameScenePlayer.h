@@ -39,10 +39,11 @@ public:
     // Waits for the level to take a throw and throws where the rule says; false when the level ended
     // or stood still first.
     bool Throw(const ThrowRule& rule);
-    // Throws until an end panel opens; its content type, or empty when the level stood still.
+    // Throws until an end panel opens: its content type, "stuck" when the level stood still, or
+    // "too many throws".
     std::string PlayToTheEnd(const ThrowRule& rule);
-    // Presses, aims and releases at that angle of the ring, whether or not the level takes it.
-    void ThrowAt(float angle);
+    // Presses, aims and releases at that angle of the ring; true when the level took the throw.
+    bool ThrowAt(float angle);
 
     // Next to a ball of the centre ball's colour.
     static int NextToItsColour(const std::vector<BallBehaviour*>& ring, BallId centre);
@@ -50,9 +51,10 @@ public:
     static int AwayFromItsColour(const std::vector<BallBehaviour*>& ring, BallId centre);
 
     static LevelBehaviour* Level();
+    // The in-game panel is up and its level takes a throw.
+    static bool ReadyToThrow();
 
 private:
-    static bool ReadyToThrow();
     static bool OnAnEndPanel();
 
     engine::HeadlessApp& _app;

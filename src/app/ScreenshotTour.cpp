@@ -31,11 +31,6 @@ constexpr int kMidLevelThrows = 3;
 constexpr double kSettleSeconds = 1.0;
 constexpr double kOpenSeconds = 20.0;
 
-glm::vec2 CenterOf(engine::GameObject& object) {
-    const auto bounds = object.GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-}
-
 ContentManagerBase& ManagerOf(ContentKind kind) {
     if (kind == ContentKind::Overlay) return *Nav::Overlay();
     return *Nav::Popup();
@@ -87,7 +82,9 @@ bool ScreenshotTour::MainMenuPages(std::string& error) {
 }
 
 bool ScreenshotTour::OpenPage(NewCarouselSlider& slider, CarouselPage& page) {
-    _player.Tap(CenterOf(page.pageButton->gameObject()));
+    if (!page.pageButton) return false;
+    _player.Tap(
+        page.pageButton->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds().Center());
     if (!_app.RunUntil([&] { return slider.IsActivePage(&page); }, kOpenSeconds)) return false;
     _app.RunFor(kSettleSeconds);
     return true;
@@ -200,7 +197,11 @@ bool ScreenshotTour::ShowScreen(ContentKind kind, const std::string& contentType
         Nav::Overlay()->Close();
     else
         Nav::Popup()->CloseNow(contentType);
-    _app.RunUntil([&] { return manager.ActiveView() == nullptr; }, kOpenSeconds);
+    // A screen left open would hold back the ones after it.
+    if (!_app.RunUntil([&] { return manager.ActiveView() == nullptr; }, kOpenSeconds)) {
+        error = contentType + " did not close";
+        return false;
+    }
     _app.RunFor(kSettleSeconds);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <regex>
 #include <system_error>
 #include <vector>
 
@@ -36,10 +37,24 @@ std::vector<std::string> Words(const std::string& name) {
 bool TourPictures::Prepare(std::string& error) {
     std::error_code failure;
     std::filesystem::create_directories(_folder, failure);
-    if (!failure && std::filesystem::is_directory(_folder, failure)) return true;
+    if (!failure && std::filesystem::is_directory(_folder, failure)) {
+        RemoveEarlierPictures();
+        return true;
+    }
     error = fmt::format("the folder \"{}\" cannot be made: {}", _folder.string(),
                         failure ? failure.message() : "a file of that name is in the way");
     return false;
+}
+
+void TourPictures::RemoveEarlierPictures() const {
+    // Only what a tour writes, so a longer earlier tour leaves nothing behind and nothing else goes.
+    static const std::regex kTourPicture(R"([0-9]{2,}-[a-z0-9-]+\.png)");
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, failure)) {
+        if (entry.is_regular_file(failure) &&
+            std::regex_match(entry.path().filename().string(), kTourPicture))
+            std::filesystem::remove(entry.path(), failure);
+    }
 }
 
 bool TourPictures::Take(const std::string& name, std::string& error) {

@@ -15,7 +15,8 @@ public:
     TourPictures(engine::Engine& engine, std::filesystem::path folder, std::ostream& out)
         : _engine(engine), _folder(std::move(folder)), _out(out) {}
 
-    // Creates the folder when it is missing; false, with the reason in error, when it cannot be.
+    // Creates the folder when it is missing and removes an earlier tour's pictures from it; false, with
+    // the reason in error, when it cannot be made.
     bool Prepare(std::string& error);
     // Saves the frame as the next numbered file of that name, e.g. "03-popup-buy-energy.png"; false,
     // with the reason in error, when it cannot be written.
@@ -26,6 +27,7 @@ public:
     static std::string Slug(const std::string& name);
 
 private:
+    void RemoveEarlierPictures() const;
     engine::Engine& _engine;
     std::filesystem::path _folder;
     std::ostream& _out;

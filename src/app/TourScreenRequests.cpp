@@ -19,8 +19,8 @@
 
 namespace {
 
-// The in-game panel's undo button, built with the scene and waiting inactive.
-UndoElement* UndoButton() {
+// The in-game panel's undo button, built with the scene and waiting inactive, with its pack priced.
+UndoElement* PricedUndoButton() {
     UndoElement* undo =
         engine::Scene::HasCurrent() ? engine::Scene::Current().FindObjectOfType<UndoElement>(true) : nullptr;
     if (undo) undo->SetItemInfo();
@@ -29,7 +29,7 @@ UndoElement* UndoButton() {
 
 // The undo pack as the in-game panel sells it.
 ItemSale UndoSale() {
-    UndoElement* undo = UndoButton();
+    UndoElement* undo = PricedUndoButton();
     return undo ? undo->Sale() : ItemSale{};
 }
 
@@ -39,7 +39,7 @@ void RegisterPopup(std::shared_ptr<PopupParams> params) {
 
 // The coin pack a power-up button short of coins offers.
 void OpenBuyCoinPopup() {
-    if (UndoElement* undo = UndoButton()) undo->OpenBuyCoinPopup();
+    if (UndoElement* undo = PricedUndoButton()) undo->OpenBuyCoinPopup();
 }
 
 const std::map<std::string, std::function<void()>>& PopupOpeners() {

@@ -61,7 +61,9 @@ TEST(CommandLine, ParsesTheScreenshotTour) {
          {std::vector<std::string>{"--screenshot-tour"},
           std::vector<std::string>{"--screenshot-tour", "pictures", "--bot", "greedy"},
           std::vector<std::string>{"--screenshot-tour", "pictures", "--ui-sample"},
-          std::vector<std::string>{"--screenshot-tour", "pictures", "--prefs", "p.db"}}) {
+          std::vector<std::string>{"--screenshot-tour", "pictures", "--prefs", "p.db"},
+          std::vector<std::string>{"--screenshot-tour", "pictures", "--screenshot", "p.png"},
+          std::vector<std::string>{"--screenshot-tour", "pictures", "--frames", "5"}}) {
         error.clear();
         EXPECT_FALSE(CommandLine::Parse(bad, error));
         EXPECT_FALSE(error.empty());

@@ -56,7 +56,7 @@ protected:
                                 .gameObject()
                                 .GetComponent<engine::ui::RectTransform>()
                                 ->ScreenBounds();
-        const glm::vec2 at{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        const glm::vec2 at = bounds.Center();
         engine::Input::InjectPointerDown(at);
         app.Step();
         engine::Input::InjectPointerUp(at);

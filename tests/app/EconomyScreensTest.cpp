@@ -74,7 +74,7 @@ protected:
     }
     void Click(const std::string& buttonName) {
         const auto bounds = Find(buttonName).GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-        const glm::vec2 centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        const glm::vec2 centre = bounds.Center();
         engine::Input::InjectPointerDown(centre);
         app.Step();
         engine::Input::InjectPointerUp(centre);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameSceneSupport.h"
 #include "app/GameScene.h"
+#include "app/GameScenePlayer.h"
 #include "engine/HeadlessApp.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
@@ -23,7 +23,7 @@ TEST(GameScene, StartsOfflineWithTheBuiltInSettings) {
 // Screens the game does not build yet: asking for one names it in the log and the game goes on.
 TEST(GameScene, AScreenWithoutAViewIsNamedInTheLogAndTheGameGoesOn) {
     engine::HeadlessApp app;
-    ASSERT_TRUE(game_scene::Start(app));
+    ASSERT_TRUE(GameScenePlayer(app).Start());
     test::LogCapture log;
     Nav::Popup()->Register(ContentTypes::LeaderboardPopup);
     Nav::Overlay()->Open(ContentTypes::PlayerInfoOverlay);
@@ -34,5 +34,5 @@ TEST(GameScene, AScreenWithoutAViewIsNamedInTheLogAndTheGameGoesOn) {
     Nav::Popup()->Register(ContentTypes::BuyEnergyPopup);
     app.RunFor(1.0);
     EXPECT_TRUE(Nav::Popup()->CompareActiveContentType(ContentTypes::BuyEnergyPopup));
-    EXPECT_EQ(game_scene::ActivePanel(), ContentTypes::MainMenuPanel);
+    EXPECT_EQ(GameScenePlayer::ActivePanel(), ContentTypes::MainMenuPanel);
 }

@@ -4,6 +4,7 @@
 
 #include "GameSceneSupport.h"
 #include "app/GameScene.h"
+#include "app/GameScenePlayer.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
@@ -27,17 +28,17 @@ namespace {
 class InGamePanelPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_scene::Start(app));
+        ASSERT_TRUE(GameScenePlayer(app).Start());
         engine::ui::Button* play = game_scene::FindNamed<engine::ui::Button>(app.GetScene(), "Play Button");
         ASSERT_NE(play, nullptr);
         Tap(Center(play->gameObject()));
         ASSERT_TRUE(
-            app.RunUntil([] { return game_scene::ActivePanel() == ContentTypes::InGamePanel; }, 20.0));
+            app.RunUntil([] { return GameScenePlayer::ActivePanel() == ContentTypes::InGamePanel; }, 20.0));
         app.RunFor(2.0);
     }
     static glm::vec2 Center(engine::GameObject& object) {
         const auto bounds = object.GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        return bounds.Center();
     }
     void Tap(glm::vec2 at) {
         engine::Input::InjectPointerDown(at);

@@ -42,20 +42,15 @@ protected:
         game->SetSceneValues(std::move(values));
         game->DecomposeLevelOrder();
         app.RunFor(2.0);
-        ASSERT_EQ(ActivePanel(), ContentTypes::MainMenuPanel);
+        ASSERT_EQ(GameScenePlayer::ActivePanel(), ContentTypes::MainMenuPanel);
     }
 
     // The game scene on the main menu with its own, built-in levels.
     void StartOnTheBuiltInLevels() {
         engine::Random::Shared().Reseed(20261227);
         ASSERT_TRUE(player.Start());
-        ASSERT_EQ(ActivePanel(), ContentTypes::MainMenuPanel);
+        ASSERT_EQ(GameScenePlayer::ActivePanel(), ContentTypes::MainMenuPanel);
     }
-
-    static std::string ActivePanel() { return GameScenePlayer::ActivePanel(); }
-    static LevelBehaviour* Level() { return GameScenePlayer::Level(); }
-    bool WaitForPanel(const std::string& contentType) { return player.WaitForPanel(contentType); }
-    void TapButton(const std::string& name) { ASSERT_TRUE(player.TapButton(name)) << name; }
 
     engine::HeadlessApp app;
     GameScenePlayer player{app};
@@ -63,33 +58,33 @@ protected:
 
 TEST_F(LevelRoadSceneTest, PlayWinAndBackToTheMainMenu) {
     Start({flow::WinnableLevel(1), flow::OverflowingLevel(2)});
-    TapButton("Play Button");
-    ASSERT_TRUE(WaitForPanel(ContentTypes::InGamePanel));
-    ASSERT_NE(Level(), nullptr);
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
+    ASSERT_NE(GameScenePlayer::Level(), nullptr);
     app.RunFor(2.0);
     player.ThrowAt(0.0f);
-    ASSERT_TRUE(WaitForPanel(ContentTypes::VictoryPanel));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::VictoryPanel));
     EXPECT_EQ(PlayerData::PlayerLevel(), 2);
-    TapButton("Claim Button");
-    ASSERT_TRUE(WaitForPanel(ContentTypes::MainMenuPanel));
+    ASSERT_TRUE(player.TapButton("Claim Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::MainMenuPanel));
     app.Step();
-    EXPECT_EQ(Level(), nullptr);
+    EXPECT_EQ(GameScenePlayer::Level(), nullptr);
 }
 
 TEST_F(LevelRoadSceneTest, PlayLoseAndBackToTheMainMenu) {
     Start({flow::OverflowingLevel(1)});
     const int energy = PlayerData::EnergyAmount();
-    TapButton("Play Button");
-    ASSERT_TRUE(WaitForPanel(ContentTypes::InGamePanel));
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
     app.RunFor(2.0);
     player.ThrowAt(90.0f);
-    ASSERT_TRUE(WaitForPanel(ContentTypes::DefeatPanel));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::DefeatPanel));
     EXPECT_EQ(PlayerData::PlayerLevel(), 1);
     EXPECT_EQ(PlayerData::EnergyAmount(), energy - 1);
-    TapButton("Claim Button");
-    ASSERT_TRUE(WaitForPanel(ContentTypes::MainMenuPanel));
+    ASSERT_TRUE(player.TapButton("Claim Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::MainMenuPanel));
     app.Step();
-    EXPECT_EQ(Level(), nullptr);
+    EXPECT_EQ(GameScenePlayer::Level(), nullptr);
 }
 
 TEST_F(LevelRoadSceneTest, PastTheOrderWithoutARepeatableLevelPlayGoesBackToTheMainMenu) {
@@ -99,27 +94,27 @@ TEST_F(LevelRoadSceneTest, PastTheOrderWithoutARepeatableLevelPlayGoesBackToTheM
     std::vector<std::string> opened;
     engine::Subscription panels(Nav::Panel()->Opened,
                                 [&](const std::string& type) { opened.push_back(type); });
-    TapButton("Play Button");
+    ASSERT_TRUE(player.TapButton("Play Button"));
     app.RunFor(3.0);
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), ContentTypes::MainMenuPanel) << "the main menu opened again";
-    EXPECT_EQ(ActivePanel(), ContentTypes::MainMenuPanel);
-    EXPECT_EQ(Level(), nullptr);
+    EXPECT_EQ(GameScenePlayer::ActivePanel(), ContentTypes::MainMenuPanel);
+    EXPECT_EQ(GameScenePlayer::Level(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "no repeatable level"));
 }
 
 TEST_F(LevelRoadSceneTest, TheFirstBuiltInLevelIsWonByMatchingColours) {
     StartOnTheBuiltInLevels();
-    TapButton("Play Button");
-    ASSERT_TRUE(WaitForPanel(ContentTypes::InGamePanel));
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
     EXPECT_EQ(player.PlayToTheEnd(&GameScenePlayer::NextToItsColour), ContentTypes::VictoryPanel);
     EXPECT_EQ(PlayerData::PlayerLevel(), 2);
 }
 
 TEST_F(LevelRoadSceneTest, TheFirstBuiltInLevelIsLostByScatteringColoursUntilTheRingOverflows) {
     StartOnTheBuiltInLevels();
-    TapButton("Play Button");
-    ASSERT_TRUE(WaitForPanel(ContentTypes::InGamePanel));
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
     EXPECT_EQ(player.PlayToTheEnd(&GameScenePlayer::AwayFromItsColour), ContentTypes::DefeatPanel);
     EXPECT_EQ(PlayerData::PlayerLevel(), 1);
 }

@@ -52,6 +52,10 @@ std::filesystem::path FreshFolder(const std::string& name) {
 
 TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
     const std::filesystem::path folder = FreshFolder("ringballs-tour-test") / "pictures";
+    // An earlier, longer tour's last picture goes; a file of the user's own stays.
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "20-popup-older.png") << "earlier";
+    std::ofstream(folder / "notes.txt") << "mine";
     engine::HeadlessApp app;
     std::ostringstream out;
     ScreenshotTour tour(app, folder, out);
@@ -82,7 +86,9 @@ TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
     std::set<std::string> written;
     for (const auto& file : std::filesystem::directory_iterator(folder))
         written.insert(file.path().filename().string());
-    EXPECT_EQ(written, std::set<std::string>(expected.begin(), expected.end()));
+    std::set<std::string> kept(expected.begin(), expected.end());
+    kept.insert("notes.txt");
+    EXPECT_EQ(written, kept);
 
     std::string lines;
     for (const std::string& name : expected) {

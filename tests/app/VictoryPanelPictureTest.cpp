@@ -5,6 +5,7 @@
 
 #include "GameSceneSupport.h"
 #include "app/GameScene.h"
+#include "app/GameScenePlayer.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
@@ -26,11 +27,11 @@ namespace {
 class VictoryPanelPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_scene::Start(app));
+        ASSERT_TRUE(GameScenePlayer(app).Start());
         Nav::Panel()->ChangePanel(
             std::make_shared<VictoryPanelParams>(3, ScientificFloat(120.0f), ContentTypes::VictoryPanel));
         ASSERT_TRUE(
-            app.RunUntil([] { return game_scene::ActivePanel() == ContentTypes::VictoryPanel; }, 5.0));
+            app.RunUntil([] { return GameScenePlayer::ActivePanel() == ContentTypes::VictoryPanel; }, 5.0));
         app.RunFor(1.0);
     }
     engine::Color PixelAt(const engine::Image& picture, const std::string& name, glm::vec2 offset = {}) {

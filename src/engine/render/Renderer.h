@@ -22,6 +22,7 @@ struct ScreenRect {
     bool Contains(glm::vec2 point) const {
         return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
     }
+    glm::vec2 Center() const { return {x + width / 2, y + height / 2}; }
 };
 
 // Where frames are drawn: a window or an offscreen image. Everything the game shows is triangles,

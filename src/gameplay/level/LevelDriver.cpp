@@ -69,15 +69,19 @@ glm::vec2 LevelDriver::AimPoint(float angle) {
 }
 
 bool LevelDriver::Throw(float angle) {
+    return ThrowIn(_app, angle);
+}
+
+bool LevelDriver::ThrowIn(engine::HeadlessApp& app, float angle) {
     const glm::vec2 point = AimPoint(angle);
     int thrown = 0;
     engine::Subscription counting(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
     engine::Input::InjectPointerDown(point);
-    Step();
+    app.Step();
     engine::Input::InjectPointerMove(point);
-    Step();
+    app.Step();
     engine::Input::InjectPointerUp(point);
-    Step();
+    app.Step();
     return thrown > 0;
 }
 

@@ -36,6 +36,8 @@ public:
     static glm::vec2 AimPoint(float angle);
     // Presses, drags to the aim and releases; true when the throw was accepted.
     bool Throw(float angle);
+    // The same in any headless app that plays a level, whoever built it.
+    static bool ThrowIn(engine::HeadlessApp& app, float angle);
     // Steps until a throw would be accepted or the level has ended; false when limitSeconds passed first.
     bool WaitUntilReady(double limitSeconds = 30.0);
     // Ready to take a throw: the ring rests, a centre ball is there and the level goes on.
