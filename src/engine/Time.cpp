@@ -1,6 +1,7 @@
 #include "engine/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -93,6 +94,14 @@ WallTime Time::LocalNow() {
     static const SystemClock system;
     const Clock& clock = g_current ? g_current->GetClock() : static_cast<const Clock&>(system);
     return clock.UtcNow() + clock.LocalOffset();
+}
+
+double Time::WholeFixedSteps(double seconds) {
+    return std::max(1.0, std::round(seconds / kFixedStepSeconds)) * kFixedStepSeconds;
+}
+
+int Time::FramesFor(double seconds, double frameSeconds) {
+    return std::max(static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6)), 0);
 }
 
 }  // namespace engine

@@ -12,6 +12,10 @@ public:
     // The fixed step as frame arithmetic uses it, so that whole steps add up exactly.
     static constexpr double kFixedStepSeconds = 0.02;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+    // Frame arithmetic of stepped runs: seconds rounded to a whole number, at least one, of fixed
+    // steps; the whole frames of that length that cover a time.
+    static double WholeFixedSteps(double seconds);
+    static int FramesFor(double seconds, double frameSeconds);
 
     // Scaled seconds of the current frame; inside a fixed step, the fixed step.
     static float DeltaTime();

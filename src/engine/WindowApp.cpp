@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/Application.h"
+#include "engine/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -26,7 +27,10 @@ bool HasGpu() {
 
 }  // namespace
 
-WindowApp::WindowApp() : _engine(std::make_unique<Engine>(_clock)) {}
+WindowApp::WindowApp(double fixedFrameSeconds)
+    : _fixedFrameSeconds(fixedFrameSeconds > 0 ? Time::WholeFixedSteps(fixedFrameSeconds) : 0),
+      _engine(std::make_unique<Engine>(_fixedFrameSeconds > 0 ? static_cast<const Clock&>(_manualClock)
+                                                              : _systemClock)) {}
 
 WindowApp::~WindowApp() {
     _engine.reset();
@@ -55,11 +59,12 @@ bool WindowApp::Open(const WindowOptions& options, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    const bool software = !HasGpu();
-    // Or SDL would draw the software renderer's window surface through OpenGL.
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    _renderer = SDL_CreateRenderer(_window, -1, software ? SDL_RENDERER_SOFTWARE : 0);
-    if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (HasGpu()) _renderer = SDL_CreateRenderer(_window, -1, 0);
+    if (!_renderer) {
+        // Or SDL would draw the software renderer's window surface through OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_renderer) {
         error = SDL_GetError();
         return false;
@@ -72,11 +77,17 @@ bool WindowApp::Open(const WindowOptions& options, std::string& error) {
 void WindowApp::Run(int maxFrames) {
     for (int frame = 0; !_closed && !Application::IsQuitRequested(); ++frame) {
         if (maxFrames > 0 && frame >= maxFrames) break;
-        const double frameStart = _clock.MonotonicSeconds();
+        const double frameStart = _systemClock.MonotonicSeconds();
+        const bool fixedFrames = _fixedFrameSeconds > 0;
+        if (fixedFrames) _manualClock.Advance(_fixedFrameSeconds);
         PumpEvents();
         _engine->Frame();
-        WaitForNextFrame(frameStart);
+        if (!fixedFrames) WaitForNextFrame(frameStart);
     }
+}
+
+std::uint32_t WindowApp::WindowId() const {
+    return _window ? SDL_GetWindowID(_window) : 0;
 }
 
 Image WindowApp::ReadPixels() const {
@@ -116,7 +127,7 @@ void WindowApp::PumpEvents() {
 
 void WindowApp::WaitForNextFrame(double frameStart) {
     const int target = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
-    const double remaining = 1.0 / target - (_clock.MonotonicSeconds() - frameStart);
+    const double remaining = 1.0 / target - (_systemClock.MonotonicSeconds() - frameStart);
     if (remaining > 0) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,12 +25,16 @@ struct WindowOptions {
 };
 
 // Runs the engine in a desktop window on the system clock, one frame per loop, limited to the
-// target frame rate. Window focus and minimising reach the scene as focus and pause. Frames are
-// drawn by the engine's RenderSystem into the window at its full pixel size (high-DPI aware), with
-// SDL's software renderer when the machine has no GPU (SDL_RENDER_DRIVER still chooses another).
+// target frame rate; in fixed-frame mode, on a manual clock moved by the same time before each frame,
+// with no wait between frames, so tests drive the time. Window focus and minimising reach the scene
+// as focus and pause. Frames are drawn by the engine's RenderSystem into the window at its full pixel
+// size (high-DPI aware), with SDL's software renderer when the machine has no GPU (SDL_RENDER_DRIVER
+// still chooses another).
 class WindowApp {
 public:
-    WindowApp();
+    // Above 0, fixed-frame mode: each frame moves the clock by that many seconds, rounded to a whole
+    // number (at least one) of fixed steps.
+    explicit WindowApp(double fixedFrameSeconds = 0);
     ~WindowApp();
     WindowApp(const WindowApp&) = delete;
     WindowApp& operator=(const WindowApp&) = delete;
@@ -37,6 +42,8 @@ public:
     // False, with the reason in error, when no window can be opened (no display).
     bool Open(const WindowOptions& options, std::string& error);
     Engine& GetEngine() { return *_engine; }
+    // SDL's id of the window, which its events carry; 0 before it is open.
+    std::uint32_t WindowId() const;
     // Runs until the window is closed or the game asks to quit; maxFrames > 0 stops after that many.
     // The scene stays loaded until the app is destroyed.
     void Run(int maxFrames = 0);
@@ -51,7 +58,9 @@ private:
     void PumpEvents();
     void WaitForNextFrame(double frameStart);
 
-    SystemClock _clock;
+    SystemClock _systemClock;
+    ManualClock _manualClock;
+    double _fixedFrameSeconds;
     std::unique_ptr<Engine> _engine;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "ScreenPicture.h"
 #include "WindowSession.h"
 #include "app/GameScene.h"
+#include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -33,23 +36,18 @@
 
 namespace {
 
-// Frame budgets. The window runs on the system clock at up to 60 frames a second, so each is at
-// least that many sixtieths of a second, and more on a slow machine.
-constexpr int kStartFrames = 600;
+// Simulated seconds: each frame of the window moves the engine's clock by one fixed step.
+constexpr double kStartSeconds = 10.0;
 // As a player looks at the main menu before clicking, so its opening is over.
-constexpr int kLookFrames = 120;
-constexpr int kPanelFrames = 900;
-constexpr int kRestFrames = 1800;
+constexpr double kLookSeconds = 2.0;
+constexpr double kPanelSeconds = 15.0;
+constexpr double kRestSeconds = 30.0;
 
 // Behind the score and the level's counter.
 constexpr engine::Color kBarColour{0.2f, 0.23f, 0.36f, 1.0f};
 constexpr float kBarTolerance = 0.05f;
 constexpr float kHueTolerance = 10.0f;
 constexpr BallId kColours[] = {BallId::Yellow, BallId::Green, BallId::Blue, BallId::Orange};
-
-glm::vec2 Centre(const engine::ScreenRect& rect) {
-    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
-}
 
 // The rectangle with a share of its size taken off each side, away from edges drawn half over.
 engine::ScreenRect Inset(const engine::ScreenRect& rect, float share) {
@@ -59,16 +57,6 @@ engine::ScreenRect Inset(const engine::ScreenRect& rect, float share) {
 
 engine::ScreenRect BoundsOf(const engine::Component& component) {
     return component.gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-}
-
-LevelBehaviour* Level() {
-    return GameController::CurrentLevel.Get();
-}
-
-bool ReadyToThrow() {
-    LevelBehaviour* level = Level();
-    return level && game_scene::ActivePanel() == ContentTypes::InGamePanel &&
-           LevelDriver::IsReadyToThrow(*level);
 }
 
 bool IsColour(BallId id) {
@@ -89,30 +77,32 @@ protected:
         ASSERT_TRUE(session.RunUntil(
             [] {
                 return GameController::IsInitialized &&
-                       game_scene::ActivePanel() == ContentTypes::MainMenuPanel;
+                       GameScenePlayer::ActivePanel() == ContentTypes::MainMenuPanel;
             },
-            kStartFrames));
-        session.RunFrames(kLookFrames);
+            kStartSeconds));
+        session.RunFor(kLookSeconds);
         engine::ui::Button* play = game_scene::FindNamed<engine::ui::Button>(Scene(), "Play Button");
         ASSERT_NE(play, nullptr);
-        session.Click(Centre(BoundsOf(*play)));
-        ASSERT_TRUE(session.RunUntil(&ReadyToThrow, kPanelFrames))
-            << "no level ready to throw; the panel is \"" << game_scene::ActivePanel() << "\"";
+        session.Click(BoundsOf(*play).Center());
+        ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kPanelSeconds))
+            << "no level ready to throw; the panel is \"" << GameScenePlayer::ActivePanel() << "\"";
     }
 
     engine::Scene& Scene() { return session.GetEngine().GetScene(); }
 
-    // Kept beside the test for a look.
+    // Kept in the test's temporary folder for a look.
     ScreenPicture Capture(const std::string& file) {
         ScreenPicture picture(session.CaptureFrame());
+        const std::string path = (std::filesystem::path(::testing::TempDir()) / file).string();
         std::string error;
-        EXPECT_TRUE(engine::ImageFile::SavePng(picture.Image(), file, error)) << error;
+        EXPECT_TRUE(engine::ImageFile::SavePng(picture.Image(), path, error)) << error;
+        std::cout << "The frame is in " << path << '\n';
         return picture;
     }
 
     // Each colour ball of the ring shows its colour where the main camera puts it, and no other.
     void ExpectTheRingDrawn(const ScreenPicture& picture) {
-        const std::vector<BallBehaviour*>& ring = Level()->Balls;
+        const std::vector<BallBehaviour*>& ring = GameScenePlayer::Level()->Balls;
         ASSERT_GE(ring.size(), 3u);
         const engine::Camera* camera = engine::Camera::Main();
         ASSERT_NE(camera, nullptr);
@@ -182,15 +172,15 @@ TEST_F(Window, ADragAndReleaseWithTheMouseThrowsAndTakesAMove) {
     engine::Subscription throws(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
     const glm::vec2 aim = LevelDriver::AimPoint(90.0f);
     session.Press(aim);
-    session.RunFrames(1);
+    session.Step();
     session.Move(aim);
-    session.RunFrames(1);
+    session.Step();
     session.Release(aim);
-    session.RunFrames(1);
+    session.Step();
     EXPECT_EQ(thrown, 1);
 
-    ASSERT_TRUE(session.RunUntil(&ReadyToThrow, kRestFrames))
-        << "the ring never came to rest; the panel is \"" << game_scene::ActivePanel() << "\"";
+    ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kRestSeconds))
+        << "the ring never came to rest; the panel is \"" << GameScenePlayer::ActivePanel() << "\"";
     EXPECT_EQ(GameStateController::Instance()->GameInfo()->CurrentState.RemainingBalls, moves - 1);
     EXPECT_EQ(status->GetText(), std::to_string(moves - 1));
     ExpectTheRingDrawn(Capture("window-after-throw.png"));

@@ -7,12 +7,12 @@
 #include <SDL.h>
 
 #include "FrameCapture.h"
+#include "engine/Time.h"
 #include "engine/render/RenderSystem.h"
 
 namespace {
 
-// SDL names a new window in the events of its first frame or two.
-constexpr int kFramesToNameTheWindow = 60;
+constexpr double kFrameSeconds = engine::Time::kFixedStepSeconds;
 
 void Push(SDL_Event& event) {
     if (SDL_PushEvent(&event) != 1) throw std::runtime_error(std::string("SDL_PushEvent: ") + SDL_GetError());
@@ -20,10 +20,7 @@ void Push(SDL_Event& event) {
 
 }  // namespace
 
-WindowSession::WindowSession()
-    : _windowEvents(engine::WindowApp::PlatformEvent, [this](const SDL_Event& event) {
-          if (event.type == SDL_WINDOWEVENT) _windowId = event.window.windowID;
-      }) {}
+WindowSession::WindowSession() : _app(kFrameSeconds) {}
 
 WindowSession::~WindowSession() = default;
 
@@ -36,18 +33,22 @@ bool WindowSession::Open(std::string& error) {
         return false;
     }
     _capture = std::make_unique<FrameCapture>(_app);
-    if (RunUntil([this] { return _windowId != 0; }, kFramesToNameTheWindow)) return true;
-    error = "the window sent no window event";
-    return false;
+    return true;
 }
 
-void WindowSession::RunFrames(int frames) {
-    _app.Run(frames);
+void WindowSession::Step(int frames) {
+    // Run(0) would run until the window closes.
+    if (frames > 0) _app.Run(frames);
 }
 
-bool WindowSession::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        _app.Run(1);
+void WindowSession::RunFor(double seconds) {
+    Step(engine::Time::FramesFor(seconds, kFrameSeconds));
+}
+
+bool WindowSession::RunUntil(const std::function<bool()>& predicate, double limitSeconds) {
+    const int limitFrames = engine::Time::FramesFor(limitSeconds, kFrameSeconds);
+    for (int frame = 0; frame < limitFrames; ++frame) {
+        Step();
         if (predicate()) return true;
     }
     return false;
@@ -62,7 +63,7 @@ void WindowSession::Move(glm::vec2 at) {
     const glm::ivec2 point = ToWindow(at);
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
-    event.motion.windowID = _windowId;
+    event.motion.windowID = _app.WindowId();
     event.motion.state = _pressed ? SDL_BUTTON_LMASK : 0;
     event.motion.x = point.x;
     event.motion.y = point.y;
@@ -76,14 +77,14 @@ void WindowSession::Release(glm::vec2 at) {
 
 void WindowSession::Click(glm::vec2 at) {
     Press(at);
-    RunFrames(1);
+    Step();
     Release(at);
-    RunFrames(1);
+    Step();
 }
 
 engine::Image WindowSession::CaptureFrame() {
     _capture->Arm();
-    RunFrames(1);
+    Step();
     return _capture->TakePicture();
 }
 
@@ -91,7 +92,7 @@ void WindowSession::PushButton(std::uint32_t type, glm::vec2 at) {
     const glm::ivec2 point = ToWindow(at);
     SDL_Event event{};
     event.type = type;
-    event.button.windowID = _windowId;
+    event.button.windowID = _app.WindowId();
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
@@ -101,7 +102,7 @@ void WindowSession::PushButton(std::uint32_t type, glm::vec2 at) {
 }
 
 glm::ivec2 WindowSession::ToWindow(glm::vec2 at) {
-    SDL_Window* window = SDL_GetWindowFromID(_windowId);
+    SDL_Window* window = SDL_GetWindowFromID(_app.WindowId());
     if (!window) throw std::logic_error("The window is not open");
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/Event.h"
 #include "engine/WindowApp.h"
 #include "engine/input/SdlInputBridge.h"
 #include "engine/render/Image.h"
@@ -14,8 +13,8 @@
 class FrameCapture;
 
 // The engine in a real window, played through SDL's own event queue: pointer events go from the
-// queue through the input bridge to the game, the way a player's mouse does. Time is the window's
-// system clock, so waits are counted in frames.
+// queue through the input bridge to the game, the way a player's mouse does. Each frame moves the
+// engine's clock by one fixed step, so waits are in simulated seconds.
 class WindowSession {
 public:
     WindowSession();
@@ -23,14 +22,15 @@ public:
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
 
-    // Opens the window and runs frames until SDL has named it; false, with the reason in error,
-    // when that fails.
+    // False, with the reason in error, when no window on a display opens.
     bool Open(std::string& error);
     engine::Engine& GetEngine() { return _app.GetEngine(); }
 
-    void RunFrames(int frames);
-    // Runs frames until the predicate holds after one; false when maxFrames ran first.
-    bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
+    void Step(int frames = 1);
+    // Runs whole frames until at least the given time has passed.
+    void RunFor(double seconds);
+    // Runs frames until the predicate holds after one; false when limitSeconds passed first.
+    bool RunUntil(const std::function<bool()>& predicate, double limitSeconds);
 
     // Queue the left button or a drag at a screen point (pixels from the bottom-left) for the next frame.
     void Press(glm::vec2 at);
@@ -50,7 +50,5 @@ private:
     engine::WindowApp _app;
     engine::SdlInputBridge _input;
     std::unique_ptr<FrameCapture> _capture;
-    engine::Subscription _windowEvents;
-    std::uint32_t _windowId = 0;
     bool _pressed = false;
 };
