@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <string_view>
 
 #include <fmt/format.h>
 
@@ -12,7 +11,6 @@
 #include "core/CoroutineController.h"
 #include "core/DateTime.h"
 #include "core/DeepCopyExtension.h"
-#include "core/IntegerText.h"
 #include "core/ListExtensions.h"
 #include "core/VibrationController.h"
 #include "economy/PlayerData.h"
@@ -30,6 +28,7 @@
 #include "gameplay/DatabaseController.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/LevelBehaviour.h"
+#include "gameplay/LevelOrderText.h"
 #include "gameplay/ScoreController.h"
 #include "gameplay/VictoryPanelParams.h"
 #include "gameplay/level/LevelContent.h"
@@ -129,17 +128,11 @@ void GameController::DoAfterDataLoaded(std::function<void()> callback) {
 
 void GameController::DecomposeLevelOrder() {
     _levelOrder.clear();
-    const std::string order = GameConfig::Instance().LevelOrder.Value();
-    std::string_view rest = order;
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        const std::optional<std::int32_t> id = ParseInt32(rest.substr(0, comma));
+    for (const std::optional<std::int32_t>& id :
+         LevelOrderText::Entries(GameConfig::Instance().LevelOrder.Value()))
         if (id && std::any_of(_levelDatas.begin(), _levelDatas.end(),
                               [&](const GameInfo& level) { return level.levelId == *id; }))
             _levelOrder.push_back(*id);
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-    }
 }
 
 void GameController::LoadLevel() {

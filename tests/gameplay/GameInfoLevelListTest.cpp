@@ -1,28 +1,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "gameplay/BallColourPool.h"
 #include "gameplay/LevelInfoContainer.h"
-
-TEST(GameInfoLevelList, StarterLevelsLoadAndAreValid) {
-    const LevelInfoContainer levels = LevelInfoContainer::LoadAsset();
-    ASSERT_GE(levels.Count(), 5);
-    std::set<int> ids;
-    for (const GameInfo& level : levels) ids.insert(level.levelId);
-    for (int id = 1; id <= 5; ++id) EXPECT_TRUE(ids.contains(id)) << id;
-    EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](const GameInfo& l) { return l.IsRepeatable; }));
-    for (const GameInfo& level : levels) {
-        EXPECT_FALSE(level.CurrentState.Balls.empty()) << level.levelId;
-        EXPECT_FALSE(level.CurrentState.Quests.empty()) << level.levelId;
-        EXPECT_FALSE(BallColourPool::Build(level.CurrentState).empty()) << level.levelId;
-    }
-}
 
 TEST(GameInfoLevelList, BadListsAreRefusedNamingTheLevelField) {
     const struct {

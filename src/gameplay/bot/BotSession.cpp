@@ -38,7 +38,9 @@ BotLevelResult BotSession::Play(const GameInfo& level) {
         player = std::make_unique<RandomBotPlayer>(seed);
     else
         player = std::make_unique<GreedyBotPlayer>();
-    const BotLevelResult result = LevelBot(app, driver, *player).Play(level);
+    LevelBot bot(app, driver, *player);
+    bot.SetThinkSeconds(_thinkSeconds);
+    const BotLevelResult result = bot.Play(level);
 
     const char* outcome = !result.finished ? "unfinished" : result.won ? "won" : "lost";
     _out << fmt::format("level {} {} throws {} seconds {:.1f}\n", result.levelId, outcome, result.throws,

@@ -20,6 +20,8 @@ public:
     // False for a name other than "random" or "greedy".
     static bool ParseKind(const std::string& name, Kind& kind);
 
+    // Simulated seconds each bot waits before a throw (LevelBot::SetThinkSeconds); 0 by default.
+    void SetThinkSeconds(double seconds) { _thinkSeconds = seconds; }
     BotLevelResult Play(const GameInfo& level);
     // Each id from first to last in order; the ids the list does not hold are reported missing.
     void PlayRange(const LevelInfoContainer& levels, std::int32_t first, std::int32_t last);
@@ -31,6 +33,7 @@ private:
     Kind _kind;
     std::uint64_t _seed;
     std::ostream& _out;
+    double _thinkSeconds = 0.0;
     int _won = 0;
     int _lost = 0;
     int _unfinished = 0;

@@ -43,7 +43,12 @@ BotLevelResult LevelBot::Play(GameInfo level) {
             if (!movedOn) _driver.Level()->FinishWithFailure();
             continue;
         }
-        if (_driver.IsReady() && _driver.Throw(_player.ChooseAngle(_driver))) ++result.throws;
+        if (!_driver.IsReady()) continue;
+        if (_thinkSeconds > 0.0) {
+            _app.RunFor(_thinkSeconds);
+            if (_driver.Outcome() || _lost || !_driver.IsReady()) continue;
+        }
+        if (_driver.Throw(_player.ChooseAngle(_driver))) ++result.throws;
     }
     result.seconds = elapsed();
     if (const auto outcome = _driver.Outcome()) {

@@ -21,6 +21,8 @@ public:
         : _app(app), _driver(driver), _player(player) {}
 
     BotLevelResult Play(GameInfo level);
+    // Simulated seconds the bot waits before each throw, as a person would; 0 throws at once.
+    void SetThinkSeconds(double seconds) { _thinkSeconds = seconds; }
 
 private:
     // The level stands still after a loss: the offer was made and waits for an answer.
@@ -30,6 +32,7 @@ private:
     engine::HeadlessApp& _app;
     LevelDriver& _driver;
     BotPlayer& _player;
+    double _thinkSeconds = 0.0;
     bool _lost = false;
     // From a throw to the end of its resolution.
     bool _resolving = false;

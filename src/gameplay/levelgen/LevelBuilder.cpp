@@ -1,15 +1,15 @@
 #include "gameplay/levelgen/LevelBuilder.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/Random.h"
 
 namespace {
 
-// Centre balls a bomb level lists for its whole budget and one continue: a bomb in the pool would
-// otherwise be dealt to the centre, and a thrown bomb comes back as the next centre ball.
-constexpr int kContinueMoves = 5;
 constexpr int kUpcomingBalls = 2;
 
 BallState Ball(BallId id, BallIdDefinition definition, BallSource source) {
@@ -61,15 +61,13 @@ std::vector<int> PlaceSpecials(const LevelPlan& plan, std::vector<BallState>& ri
     for (std::size_t k = 0; k < specials.size(); ++k)
         ring[static_cast<std::size_t>(slots[k])] =
             Ball(specials[k], BallIdDefinition::Specified, BallSource::Ring);
-    // Bombs stand after the first dynamite, in its reach.
-    for (int k = 0; k < plan.bombs; ++k)
-        ring[static_cast<std::size_t>((slots[0] + 1 + k) % n)] =
-            Ball(BallId::Bomb, BallIdDefinition::Specified, BallSource::Ring);
     return slots;
 }
 
-// A pair of one colour just before each dynamite and disco: a ball thrown to complete the pair lands on
-// the special and sets it off. Returns the colour of the first pair, Empty when there are no specials.
+// A pair of one colour just before each dynamite and disco, whose colour the first centre ball takes:
+// aimed at the special it sets it off (a ball of any colour would), and a disco then takes the balls
+// of the thrown colour, the pair among them. Returns the colour of the first pair, Empty when there
+// are no specials.
 BallId PairBeforeSpecials(const LevelPlan& plan, engine::Random& random, const std::vector<int>& slots,
                           std::vector<BallState>& ring) {
     const int n = static_cast<int>(ring.size());
@@ -85,6 +83,24 @@ BallId PairBeforeSpecials(const LevelPlan& plan, engine::Random& random, const s
         if (first == BallId::Empty) first = colour;
     }
     return first;
+}
+
+// Gives each plain ball that stands in three of a colour (the ring closes on itself) a colour that
+// makes no three.
+void BreakTriples(const LevelPlan& plan, engine::Random& random, std::vector<BallState>& ring) {
+    for (int i = 0; i < static_cast<int>(ring.size()); ++i) {
+        BallState& ball = ring[static_cast<std::size_t>(i)];
+        if (!IsPlainColour(ball) || !MakesTriple(ring, i)) continue;
+        std::vector<BallId> free;
+        for (int c = 1; c <= plan.colours; ++c) {
+            ball.BallId = static_cast<BallId>(c);
+            if (!MakesTriple(ring, i)) free.push_back(ball.BallId);
+        }
+        if (free.empty())
+            throw std::runtime_error(
+                fmt::format("level {}: no colour breaks the three at slot {}", plan.levelId, i));
+        ball.BallId = free[static_cast<std::size_t>(random.Range(0, static_cast<int>(free.size())))];
+    }
 }
 
 // Runs of one or two balls of a colour; fewer pairs on the harder themes.
@@ -111,12 +127,7 @@ void FillColours(const LevelPlan& plan, engine::Random& random, std::vector<Ball
         previous = colour;
         ++run;
     }
-    // The ring closes on itself: break up a triple across slot 0.
-    for (int i = 0; i < n; ++i) {
-        BallState& ball = ring[static_cast<std::size_t>(i)];
-        for (int tries = 0; MakesTriple(ring, i) && tries < 8; ++tries)
-            ball.BallId = RandomColour(random, plan.colours);
-    }
+    BreakTriples(plan, random, ring);
 }
 
 int CountColour(const std::vector<BallState>& ring, BallId colour) {
@@ -138,27 +149,48 @@ void CoverPool(const LevelPlan& plan, std::vector<BallState>& ring) {
     const int n = static_cast<int>(ring.size());
     for (int c = 1; c <= plan.colours; ++c) {
         const BallId colour = static_cast<BallId>(c);
-        if (CountColour(ring, colour) > 0) continue;
-        for (int i = 0; i < n; ++i) {
+        bool covered = CountColour(ring, colour) > 0;
+        for (int i = 0; i < n && !covered; ++i) {
             BallState& ball = ring[static_cast<std::size_t>(i)];
             if (!IsPlainColour(ball) || NearASpecial(ring, i) || CountColour(ring, ball.BallId) < 2) continue;
             const BallId old = ball.BallId;
             ball.BallId = colour;
-            if (!MakesTriple(ring, i)) break;
-            ball.BallId = old;
+            covered = !MakesTriple(ring, i);
+            if (!covered) ball.BallId = old;
         }
+        if (!covered)
+            throw std::runtime_error(
+                fmt::format("level {}: the ring has no slot for colour {}", plan.levelId, c));
     }
 }
 
+// Whether a ball drawn from the pool at slot i could make three of a colour with the balls around it:
+// a pair beside it, equal colours on both sides, or another undefined ball near it.
+bool OpenToATriple(const std::vector<BallState>& ring, int i) {
+    const int n = static_cast<int>(ring.size());
+    const auto at = [&](int j) -> const BallState& {
+        return ring[static_cast<std::size_t>(((j % n) + n) % n)];
+    };
+    for (int offset : {-2, -1, 1, 2})
+        if (at(i + offset).IdDefinition != BallIdDefinition::Specified) return true;
+    const auto pair = [&](int a, int b) {
+        const BallId colour = ColourAt(ring, a);
+        return colour != BallId::Empty && colour == ColourAt(ring, b);
+    };
+    return pair(i - 2, i - 1) || pair(i - 1, i + 1) || pair(i + 1, i + 2);
+}
+
 // A random plain colour ball away from the specials (whose neighbours set them off), and whose colour
-// stays specified elsewhere when asked; -1 when there is none.
+// stays specified elsewhere when asked, and where a ball drawn from the pool can make no three when
+// asked; -1 when there is none.
 int PickPlainSlot(engine::Random& random, const std::vector<BallState>& ring, bool keepColour,
-                  int firstSlot = 0) {
+                  bool closedToTriples) {
     std::vector<int> candidates;
-    for (int i = firstSlot; i < static_cast<int>(ring.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(ring.size()); ++i) {
         const BallState& ball = ring[static_cast<std::size_t>(i)];
         if (IsPlainColour(ball) && !NearASpecial(ring, i) &&
-            (!keepColour || CountColour(ring, ball.BallId) > 1))
+            (!keepColour || CountColour(ring, ball.BallId) > 1) &&
+            (!closedToTriples || !OpenToATriple(ring, i)))
             candidates.push_back(i);
     }
     if (candidates.empty()) return -1;
@@ -167,16 +199,16 @@ int PickPlainSlot(engine::Random& random, const std::vector<BallState>& ring, bo
 
 void AddModifiers(engine::Random& random, std::vector<BallState>& ring, BallModifier modifier, int count) {
     for (int k = 0; k < count; ++k) {
-        const int slot = PickPlainSlot(random, ring, false);
+        const int slot = PickPlainSlot(random, ring, false, false);
         if (slot < 0) return;
         ring[static_cast<std::size_t>(slot)].Modifiers.push_back(Modifier{modifier, true});
     }
 }
 
-// Balls whose colour is chosen in play; an Easy or Hard ball needs balls before it to read the ring.
+// Balls whose colour is chosen in play; a ball drawn from the pool stands where no colour makes three.
 void Undefine(engine::Random& random, std::vector<BallState>& ring, BallIdDefinition definition, int count) {
     for (int k = 0; k < count; ++k) {
-        const int slot = PickPlainSlot(random, ring, true, definition == BallIdDefinition::Random ? 0 : 3);
+        const int slot = PickPlainSlot(random, ring, true, definition == BallIdDefinition::Random);
         if (slot < 0) return;
         BallState& ball = ring[static_cast<std::size_t>(slot)];
         ball.BallId = BallId::Empty;
@@ -184,22 +216,14 @@ void Undefine(engine::Random& random, std::vector<BallState>& ring, BallIdDefini
     }
 }
 
-// The first centre ball of a level with specials completes the pair before the first one, so the level
-// opens by showing what a special does.
-std::vector<BallState> CentreBalls(const LevelPlan& plan, std::uint64_t seed, BallId firstColour) {
+// The first centre ball of a level with specials has the colour of the pair before the first one, so the
+// level opens by showing what a special does.
+std::vector<BallState> CentreBalls(BallId firstColour) {
     std::vector<BallState> centre;
     if (firstColour != BallId::Empty)
         centre.push_back(Ball(firstColour, BallIdDefinition::Specified, BallSource::Central));
-    if (plan.bombs == 0) {
-        while (centre.size() < 2)
-            centre.push_back(Ball(BallId::Empty, BallIdDefinition::Random, BallSource::Central));
-        return centre;
-    }
-    // A stream of its own, so a longer budget only adds balls at the end.
-    engine::Random random(seed ^ 0x5bd1e995ULL);
-    for (int k = 1; k < plan.budget + kContinueMoves; ++k)
-        centre.push_back(
-            Ball(RandomColour(random, plan.colours), BallIdDefinition::Specified, BallSource::Central));
+    while (centre.size() < 2)
+        centre.push_back(Ball(BallId::Empty, BallIdDefinition::Random, BallSource::Central));
     return centre;
 }
 
@@ -212,6 +236,7 @@ GameInfo LevelBuilder::Build(const LevelPlan& plan, std::uint64_t seed) {
     const std::vector<int> specials = PlaceSpecials(plan, ring);
     FillColours(plan, random, ring);
     const BallId firstPair = PairBeforeSpecials(plan, random, specials, ring);
+    BreakTriples(plan, random, ring);
     CoverPool(plan, ring);
     AddModifiers(random, ring, BallModifier::IceBall, plan.iceBalls);
     AddModifiers(random, ring, BallModifier::LockedBall, plan.lockedBalls);
@@ -234,7 +259,7 @@ GameInfo LevelBuilder::Build(const LevelPlan& plan, std::uint64_t seed) {
     for (int k = 0; k < kUpcomingBalls; ++k)
         state.UpcomingBalls.push_back(
             Ball(RandomColour(random, plan.colours), BallIdDefinition::Specified, BallSource::Upcoming));
-    state.CentralBalls = CentreBalls(plan, seed, firstPair);
+    state.CentralBalls = CentreBalls(firstPair);
     state.Quests = plan.quests;
     return level;
 }

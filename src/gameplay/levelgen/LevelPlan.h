@@ -25,7 +25,6 @@ struct LevelPlan {
     int lockedBalls = 0;
     int dynamites = 0;
     int discos = 0;
-    int bombs = 0;
     int easyBalls = 0;
     int hardBalls = 0;
     std::vector<QuestState> quests;

@@ -1,7 +1,11 @@
 #include "gameplay/levelgen/LevelPlanner.h"
 
 #include <algorithm>
-#include <charconv>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "gameplay/LevelOrderText.h"
 
 namespace {
 
@@ -93,8 +97,8 @@ void PlanLocks(LevelPlan& plan) {
     if (plan.levelId % 3 == 2) plan.quests.push_back(Quest(QuestId::MergeBalls, Lerp(15, 24, t)));
 }
 
-// Dynamite, disco and bomb levels in turn. The quest's special stands in the ring at the start (later
-// levels add a second dynamite or disco), and matches of four and five make more.
+// Dynamite and disco levels in turn. The quest's special stands in the ring at the start (later levels
+// add a second one), and matches of four and five make more.
 void PlanSpecials(LevelPlan& plan) {
     const float t = Progress(plan.levelId, 43, 56);
     plan.theme = LevelTheme::Specials;
@@ -102,22 +106,13 @@ void PlanSpecials(LevelPlan& plan) {
     plan.budget = 30;
     plan.ringBalls = Lerp(12, 13, t);
     plan.refillTarget = 14;
-    const int extra = plan.levelId >= 50 ? 1 : 0;
-    switch (plan.levelId % 3) {
-        case 0:
-            plan.dynamites = 1 + extra;
-            plan.quests = {SpecialQuest(BallSpecialty::Dynamite, 1)};
-            break;
-        case 1:
-            plan.discos = 1 + extra;
-            plan.quests = {SpecialQuest(BallSpecialty::Disco, 1)};
-            break;
-        default:
-            // A bomb goes off only in a dynamite's reach, so the bombs stand next to one.
-            plan.dynamites = 1;
-            plan.bombs = 1 + extra;
-            plan.quests = {SpecialQuest(BallSpecialty::Bomb, plan.bombs)};
-            break;
+    const int count = plan.levelId >= 50 ? 2 : 1;
+    if (plan.levelId % 2 == 0) {
+        plan.dynamites = count;
+        plan.quests = {SpecialQuest(BallSpecialty::Dynamite, 1)};
+    } else {
+        plan.discos = count;
+        plan.quests = {SpecialQuest(BallSpecialty::Disco, 1)};
     }
     plan.quests.push_back(Quest(QuestId::MergeBalls, Lerp(15, 27, t)));
 }
@@ -168,21 +163,16 @@ void PlanHardRings(LevelPlan& plan) {
 
 std::set<std::int32_t> LevelPlanner::ReplayedIds(std::string_view levelOrder, std::size_t firstPass) {
     std::set<std::int32_t> ids;
-    std::size_t index = 0;
-    while (!levelOrder.empty()) {
-        const std::size_t comma = levelOrder.find(',');
-        const std::string_view piece = levelOrder.substr(0, comma);
-        std::int32_t id = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (error == std::errc() && end == piece.data() + piece.size() && index >= firstPass) ids.insert(id);
-        ++index;
-        if (comma == std::string_view::npos) break;
-        levelOrder.remove_prefix(comma + 1);
-    }
+    const std::vector<std::optional<std::int32_t>> entries = LevelOrderText::Entries(levelOrder);
+    for (std::size_t index = firstPass; index < entries.size(); ++index)
+        if (entries[index]) ids.insert(*entries[index]);
     return ids;
 }
 
 LevelPlan LevelPlanner::ForLevel(std::int32_t levelId) const {
+    if (levelId < 1 || levelId > kLevelCount)
+        throw std::out_of_range(
+            fmt::format("level {} is outside the built-in levels 1 to {}", levelId, kLevelCount));
     LevelPlan plan;
     plan.levelId = levelId;
     if (levelId <= 8)

@@ -6,28 +6,42 @@
 
 #include "gameplay/bot/BotSession.h"
 #include "gameplay/levelgen/LevelBuilder.h"
+#include "gameplay/levelgen/QuestPace.h"
 
 namespace {
 
 constexpr int kMaxRounds = 20;
-// Below these the quests are raised instead: a level keeps a fair number of moves, and a player needs
-// more time per throw than the bot.
 constexpr int kMinMoves = 20;
 constexpr int kMaxMoves = 60;
 constexpr int kMinSeconds = 45;
 constexpr int kMaxSeconds = 240;
 
+bool IsMergeQuest(const QuestState& quest) {
+    return quest.QuestId == QuestId::MergeBalls || quest.QuestId == QuestId::MergeBallsOfType;
+}
+
+int QuestTotal(const LevelPlan& plan) {
+    int total = 0;
+    for (const QuestState& quest : plan.quests) total += quest.Required;
+    return total;
+}
+
 }  // namespace
 
-double LevelTuner::WinRate(const GameInfo& level, int runs) {
-    if (runs <= 0) return 0.0;
+LevelTuner::LevelTuner(int runs)
+    : _winRate([runs](const GameInfo& level) { return WinRate(level, 1, runs); }) {}
+
+double LevelTuner::WinRate(const GameInfo& level, int firstSeed, int lastSeed) {
+    if (lastSeed < firstSeed) return 0.0;
+    const bool countdown = level.LoseCondition == LoseConditionTypes::TimerCountdown;
     int won = 0;
-    for (int seed = 1; seed <= runs; ++seed) {
+    for (int seed = firstSeed; seed <= lastSeed; ++seed) {
         std::ostringstream discard;
         BotSession session(BotSession::Kind::Greedy, static_cast<std::uint64_t>(seed), discard);
+        session.SetThinkSeconds(countdown ? kThinkSeconds : 0.0);
         if (session.Play(level).won) ++won;
     }
-    return static_cast<double>(won) / runs;
+    return static_cast<double>(won) / (lastSeed - firstSeed + 1);
 }
 
 LevelTuner::Window LevelTuner::TargetFor(const LevelPlan& plan) {
@@ -40,15 +54,22 @@ int LevelTuner::Step(const LevelPlan& plan) {
     return plan.IsCountdown() ? std::max(10, plan.budget / 8) : std::max(2, plan.budget / 8);
 }
 
+int LevelTuner::LeastBudget(const LevelPlan& plan) {
+    return std::max(plan.IsCountdown() ? kMinSeconds : kMinMoves,
+                    QuestPace::LeastBudget(plan.quests, plan.IsCountdown()));
+}
+
 bool LevelTuner::HardenQuests(LevelPlan& plan) {
     // Only the counts of plain and colour merges are open-ended; the others are bounded by the ring.
     QuestState* largest = nullptr;
     for (QuestState& quest : plan.quests)
-        if ((quest.QuestId == QuestId::MergeBalls || quest.QuestId == QuestId::MergeBallsOfType) &&
+        if (IsMergeQuest(quest) &&
+            quest.Required < QuestPace::MaxRequired(quest.QuestId, plan.IsCountdown(), plan.budget) &&
             (!largest || quest.Required > largest->Required))
             largest = &quest;
     if (!largest) return false;
-    largest->Required += std::max(2, largest->Required / 2);
+    largest->Required = std::min(largest->Required + std::max(2, largest->Required / 2),
+                                 QuestPace::MaxRequired(largest->QuestId, plan.IsCountdown(), plan.budget));
     return true;
 }
 
@@ -61,19 +82,26 @@ bool LevelTuner::EaseQuests(LevelPlan& plan) {
     return true;
 }
 
+bool LevelTuner::Tighter(const LevelPlan& a, const LevelPlan& b) {
+    if (a.budget != b.budget) return a.budget < b.budget;
+    return QuestTotal(a) > QuestTotal(b);
+}
+
 TunedLevel LevelTuner::Tune(LevelPlan plan, std::uint64_t layoutSeed) const {
     const Window window = TargetFor(plan);
-    const int minBudget = plan.IsCountdown() ? kMinSeconds : kMinMoves;
     const int maxBudget = plan.IsCountdown() ? kMaxSeconds : kMaxMoves;
+    plan.budget = std::clamp(plan.budget, LeastBudget(plan), std::max(maxBudget, LeastBudget(plan)));
 
-    // The best is the hardest level at or above the window's low end, else the easiest one seen.
+    // The best is the hardest level at or above the window's low end, else the easiest one seen; of
+    // equal win rates the tighter one.
     TunedLevel best;
     bool haveBest = false;
     const auto consider = [&](const TunedLevel& candidate) {
         const bool fits = candidate.winRate >= window.low;
         const bool bestFits = haveBest && best.winRate >= window.low;
-        if (!haveBest || (fits && (!bestFits || candidate.winRate < best.winRate)) ||
-            (!fits && !bestFits && candidate.winRate > best.winRate)) {
+        const bool tie = haveBest && candidate.winRate == best.winRate && Tighter(candidate.plan, best.plan);
+        if (!haveBest || (fits && (!bestFits || candidate.winRate < best.winRate || tie)) ||
+            (!fits && !bestFits && (candidate.winRate > best.winRate || tie))) {
             best = candidate;
             haveBest = true;
         }
@@ -83,13 +111,14 @@ TunedLevel LevelTuner::Tune(LevelPlan plan, std::uint64_t layoutSeed) const {
     std::optional<int> tooLarge;
     for (int round = 0; round < kMaxRounds; ++round) {
         TunedLevel candidate{plan, LevelBuilder::Build(plan, layoutSeed), 0.0};
-        candidate.winRate = WinRate(candidate.level, _runs);
+        candidate.winRate = _winRate(candidate.level);
         consider(candidate);
         if (candidate.winRate >= window.low && candidate.winRate <= window.high) return candidate;
+        const int minBudget = LeastBudget(plan);
         int next = plan.budget;
         if (candidate.winRate > window.high) {
             tooLarge = plan.budget;
-            if (tooSmall) {
+            if (tooSmall && *tooSmall >= minBudget) {
                 next = (*tooSmall + plan.budget) / 2;
                 if (next <= *tooSmall) break;
             } else if (plan.budget > minBudget) {
@@ -97,6 +126,7 @@ TunedLevel LevelTuner::Tune(LevelPlan plan, std::uint64_t layoutSeed) const {
             } else if (HardenQuests(plan)) {
                 tooLarge.reset();
             } else {
+                // At the pace a person can reach: the level stays easier.
                 break;
             }
         } else {

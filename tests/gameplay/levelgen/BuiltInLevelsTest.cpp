@@ -83,7 +83,7 @@ TEST(BuiltInLevels, TheSetGoesThroughEveryKindOfLevel) {
     EXPECT_TRUE(
         some([](const GameInfo& l) { return l.LoseCondition == LoseConditionTypes::TimerCountdown; }));
     EXPECT_TRUE(some([](const GameInfo& l) {
-        return HasBall(l, [](const BallState& b) { return b.BallId == BallId::Bomb; });
+        return HasBall(l, [](const BallState& b) { return b.BallId == BallId::Disco; });
     }));
     EXPECT_TRUE(some([](const GameInfo& l) {
         return HasBall(l, [](const BallState& b) { return b.IdDefinition == BallIdDefinition::Hard; });

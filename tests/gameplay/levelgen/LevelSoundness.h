@@ -9,6 +9,7 @@
 #include "gameplay/BallColourPool.h"
 #include "gameplay/GameConfig.h"
 #include "gameplay/GameInfo.h"
+#include "gameplay/levelgen/QuestPace.h"
 
 namespace levelgen_test {
 
@@ -28,6 +29,22 @@ inline int CountKind(const std::vector<BallState>& balls, BallId id) {
     return static_cast<int>(std::count_if(balls.begin(), balls.end(), [&](const BallState& ball) {
         return ball.IdDefinition == BallIdDefinition::Specified && ball.BallId == id;
     }));
+}
+
+// Whether three specified balls of one colour stand together, the ring closing on itself.
+inline bool HasStandingTriple(const std::vector<BallState>& balls) {
+    const std::size_t n = balls.size();
+    if (n < 3) return false;
+    const auto colour = [&](std::size_t i) {
+        const BallState& ball = balls[i % n];
+        return ball.IdDefinition == BallIdDefinition::Specified && ball.Specialty() == BallSpecialty::None
+                   ? ball.BallId
+                   : BallId::Empty;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        if (colour(i) != BallId::Empty && colour(i) == colour(i + 1) && colour(i) == colour(i + 2))
+            return true;
+    return false;
 }
 
 inline bool AllFrom(const std::vector<BallState>& balls, BallSource source) {
@@ -58,14 +75,14 @@ inline std::vector<std::string> SoundnessProblems(const GameInfo& level) {
         fail("a ball's source");
     if (state.ThrownBallCount != 0 || level.UndoStack.Count() != 0) fail("not a fresh level");
     const std::vector<BallId> pool = BallColourPool::Build(state);
-    const bool bombInPool = std::find(pool.begin(), pool.end(), BallId::Bomb) != pool.end();
-    // A bomb dealt to the centre would come back after every throw.
-    if (bombInPool &&
-        std::any_of(state.CentralBalls.begin(), state.CentralBalls.end(), [](const BallState& b) {
-            return b.IdDefinition != BallIdDefinition::Specified || b.BallId == BallId::Bomb;
-        }))
-        fail("a bomb level deals its centre balls from the pool");
+    if (pool.empty()) fail("an empty colour pool");
+    // A bomb or rainbow in the pool would be dealt to the ring and the refills, where it piles up.
+    for (BallId special : {BallId::Bomb, BallId::Rainbow})
+        if (std::find(pool.begin(), pool.end(), special) != pool.end())
+            fail("a special ball in the colour pool");
+    if (HasStandingTriple(state.Balls)) fail("three specified balls of one colour stand together");
     if (state.Quests.empty()) fail("no quest");
+    if (!QuestPace::Fits(level)) fail("a merge quest asks more than a person can reach in the budget");
     for (const QuestState& quest : state.Quests) {
         if (quest.Required <= 0 || quest.Current != 0) fail("a quest's counts");
         switch (quest.QuestId) {
@@ -80,12 +97,13 @@ inline std::vector<std::string> SoundnessProblems(const GameInfo& level) {
                     fail("too few balls with the quest's modifier");
                 break;
             case QuestId::DestroySpecial:
-                // Matches of four and five make dynamites and discos; bombs come only with the level.
-                if (quest.TargetSpecialBallId == BallSpecialty::Bomb
-                        ? CountKind(state.Balls, BallId::Bomb) < quest.Required
-                        : quest.TargetSpecialBallId != BallSpecialty::Dynamite &&
-                              quest.TargetSpecialBallId != BallSpecialty::Disco)
-                    fail("a special quest without its special ball");
+                // The special stands in the starting ring; matches of four and five make more.
+                if ((quest.TargetSpecialBallId != BallSpecialty::Dynamite &&
+                     quest.TargetSpecialBallId != BallSpecialty::Disco) ||
+                    CountKind(state.Balls, quest.TargetSpecialBallId == BallSpecialty::Dynamite
+                                               ? BallId::Dynamite
+                                               : BallId::Disco) < 1)
+                    fail("a special quest without its special ball in the ring");
                 break;
         }
     }
