@@ -3,37 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameScene.h"
-#include "engine/GameObject.h"
+#include "app/GameScenePlayer.h"
+#include "app/Screenshot.h"
 #include "engine/HeadlessApp.h"
 #include "engine/QuietLog.h"
-#include "engine/input/Input.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
 #include "navigation/ContentTypes.h"
-#include "navigation/Nav.h"
-#include "navigation/PanelManager.h"
 #include "platform/Preferences.h"
 
 namespace {
-
-// The phone's portrait screen.
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-std::string ActivePanel() {
-    PanelView* view = Nav::Panel() ? Nav::Panel()->ActivePanelView() : nullptr;
-    return view ? view->ContentType : std::string();
-}
-
-void Tap(engine::HeadlessApp& app, glm::vec2 at) {
-    engine::Input::InjectPointerDown(at);
-    app.Step();
-    engine::Input::InjectPointerUp(at);
-    app.Step();
-}
 
 // The game scene on the first built-in level, reached from the main menu by tapping Play; the step
 // that did not come, or nothing.
@@ -42,19 +22,12 @@ std::string StartLevelOne(engine::HeadlessApp& app, int& menuFrames) {
     platform::Preferences::SetString("settings", "{}");
     GameScene::Load(app.GetEngine());
     if (!app.RunUntil([] { return GameController::IsInitialized; }, 5.0)) return "the game did not start";
-    if (!app.RunUntil([] { return ActivePanel() == ContentTypes::MainMenuPanel; }, 5.0))
-        return "the main menu did not open";
+    GameScenePlayer player(app);
+    if (!player.WaitForPanel(ContentTypes::MainMenuPanel, 5.0)) return "the main menu did not open";
     menuFrames = static_cast<int>(app.GetClock().MonotonicSeconds() / app.FrameSeconds() + 0.5);
     app.RunFor(2.0);
-    for (engine::ui::Button* button :
-         Nav::Panel()->ActivePanelView()->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
-        if (button->gameObject().Name() != "Play Button") continue;
-        const auto bounds = button->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-        Tap(app, {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-        break;
-    }
-    if (!app.RunUntil([] { return ActivePanel() == ContentTypes::InGamePanel; }, 20.0))
-        return "Play did not open the level, the panel is " + ActivePanel();
+    if (!player.TapButton("Play Button") || !player.WaitForPanel(ContentTypes::InGamePanel))
+        return "Play did not open the level, the panel is " + GameScenePlayer::ActivePanel();
     app.RunFor(2.0);
     return GameController::CurrentLevel.Get() ? "" : "no level object";
 }
@@ -92,7 +65,7 @@ void RenderedInGameFrame(benchmark::State& state) {
         state.SkipWithError(scene.fault.c_str());
         return;
     }
-    engine::OffscreenRenderer offscreen(kWidth, kHeight);
+    engine::OffscreenRenderer offscreen(Screenshot::kWidth, Screenshot::kHeight);
     engine::RenderSystem& render = engine::RenderSystem::Of(scene.app.GetEngine());
     render.SetRenderer(&offscreen);
     const engine::QuietLog quiet;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
@@ -63,14 +62,10 @@ int RunBot(const CommandLine& options) {
             session.Play(LevelFile::Read(options.levelFile));
         } else {
             const LevelInfoContainer levels = LevelInfoContainer::LoadAsset();
-            auto range = options.levels;
-            if (!range && levels.Count() > 0) {
-                const auto [lowest, highest] = std::minmax_element(
-                    levels.begin(), levels.end(),
-                    [](const GameInfo& a, const GameInfo& b) { return a.levelId < b.levelId; });
-                range = std::pair(lowest->levelId, highest->levelId);
-            }
-            if (range) session.PlayRange(levels, range->first, range->second);
+            if (options.levels)
+                session.PlayRange(levels, options.levels->first, options.levels->second);
+            else
+                for (const GameInfo& level : levels) session.Play(level);
         }
     } catch (const std::invalid_argument& error) {
         std::fprintf(stderr, "ringballs: %s\n", error.what());

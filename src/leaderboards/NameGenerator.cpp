@@ -41,9 +41,9 @@ const GeneratorDictionary& NameGenerator::Adjectives() {
     return adjectives;
 }
 
+// The same words serve as nouns.
 const GeneratorDictionary& NameGenerator::Nouns() {
-    static const GeneratorDictionary nouns = Words();
-    return nouns;
+    return Adjectives();
 }
 
 GeneratorDictionary NameGenerator::Words() {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BoolText.h"
 #include "core/DateTimeText.h"
 #include "platform/AppInfo.h"
 #include "platform/DeviceInfo.h"
@@ -208,8 +209,8 @@ std::string OstGmConfig::GetNonEmptyRefSource() const {
 
 void OstGmConfig::OnAdvertisingIdReceived(std::string_view id, bool trackingEnabled,
                                           std::optional<std::string>) {
-    _log.Debug(fmt::format("Advertising Id Received. Id: {}, TrackingEnabled: {}", id,
-                           trackingEnabled ? "True" : "False"));
+    _log.Debug(
+        fmt::format("Advertising Id Received. Id: {}, TrackingEnabled: {}", id, BoolText(trackingEnabled)));
     IsAdvertisingIdReceived = true;
     if (id == kZeroedAdvertisingId) {
         SetAdvertisingId("");

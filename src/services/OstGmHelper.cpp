@@ -15,7 +15,6 @@ std::string TextForm(const nlohmann::json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-// A 32-bit integer with optional blanks around and an optional sign; false when the text is not one.
 }  // namespace
 
 const OstLog& OstGmHelper::Log() {

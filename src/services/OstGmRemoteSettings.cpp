@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/BoolText.h"
 #include "core/IntegerText.h"
 #include "platform/Preferences.h"
 
@@ -21,7 +22,7 @@ std::string_view Trim(std::string_view text) {
 // "False", anything else as JSON.
 std::string TextForm(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    if (value.is_boolean()) return BoolText(value.get<bool>());
     return value.dump();
 }
 

@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "GameSceneSupport.h"
-#include "app/GameScene.h"
 #include "app/GameScenePlayer.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameController.h"
 #include "gameplay/score/ScoreTextBehaviour.h"
 #include "navigation/ContentTypes.h"
-#include "navigation/Nav.h"
-#include "navigation/PanelManager.h"
-#include "platform/Preferences.h"
 
 namespace {
 
@@ -28,26 +21,17 @@ namespace {
 class InGamePanelPictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(GameScenePlayer(app).Start());
-        engine::ui::Button* play = game_scene::FindNamed<engine::ui::Button>(app.GetScene(), "Play Button");
-        ASSERT_NE(play, nullptr);
-        Tap(Center(play->gameObject()));
-        ASSERT_TRUE(
-            app.RunUntil([] { return GameScenePlayer::ActivePanel() == ContentTypes::InGamePanel; }, 20.0));
+        ASSERT_TRUE(player.Start());
+        ASSERT_TRUE(player.TapButton("Play Button"));
+        ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
         app.RunFor(2.0);
     }
     static glm::vec2 Center(engine::GameObject& object) {
-        const auto bounds = object.GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-        return bounds.Center();
-    }
-    void Tap(glm::vec2 at) {
-        engine::Input::InjectPointerDown(at);
-        app.Step();
-        engine::Input::InjectPointerUp(at);
-        app.Step();
+        return object.GetComponent<engine::ui::RectTransform>()->ScreenBounds().Center();
     }
 
     engine::HeadlessApp app;
+    GameScenePlayer player{app};
 };
 
 // Saved as in-game-panel.png for a look: the ring under the score bar with its star icon.

@@ -20,14 +20,6 @@ constexpr float kFirstFlightDelay = 0.8f;
 constexpr float kMinFlightGap = 0.3f;
 constexpr float kMaxFlightGap = 0.6f;
 constexpr float kDetonationDelay = 1.0f;
-
-// Sorts with the default duration, then looks for chain reactions; their end ends the resolution.
-void SortThenChain(BallSortingController& sorting, BallSortingController::BallList affected) {
-    engine::ObjectRef<BallSortingController> ref(sorting);
-    sorting.SortBalls([ref, affected]() mutable {
-        if (ref) ref->TryChainReaction(affected, true);
-    });
-}
 }  // namespace
 
 RemainingResourceConsumingBehaviour::RemainingResourceConsumingBehaviour() = default;
@@ -89,7 +81,7 @@ void RemainingResourceConsumingBehaviour::OnRingFilled() {
         return;
     }
     // Nothing to fly (also when no slot lies on the ring): the resolution ends the level as won.
-    if (BallSortingController* sorting = SortingController()) SortThenChain(*sorting, {});
+    if (BallSortingController* sorting = SortingController()) sorting->SortThenChain({});
 }
 
 void RemainingResourceConsumingBehaviour::PopulateDynamitesToBeReplaced(int dynamiteCount) {
@@ -130,5 +122,5 @@ engine::Routine RemainingResourceConsumingBehaviour::TriggerDynamites(
         sorting->ExtractBallsFromDynamite(slot, BallId::Dynamite, GameConfig::Instance().DynamiteRange, balls,
                                           affected);
     sorting->ExplodeBalls(balls, true);
-    SortThenChain(*sorting, std::move(affected));
+    sorting->SortThenChain(affected);
 }

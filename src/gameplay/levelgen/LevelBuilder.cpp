@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/Random.h"
+#include "gameplay/ring/RingMath.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool IsPlainColour(const BallState& ball) {
 // The colour of slot i, or Empty for a special or an unset ball; wraps round the ring.
 BallId ColourAt(const std::vector<BallState>& ring, int i) {
     const int n = static_cast<int>(ring.size());
-    const BallState& ball = ring[static_cast<std::size_t>(((i % n) + n) % n)];
+    const BallState& ball = ring[static_cast<std::size_t>(RingMath::Wrap(i, n))];
     return ball.Specialty() == BallSpecialty::None ? ball.BallId : BallId::Empty;
 }
 
@@ -77,7 +78,7 @@ BallId PairBeforeSpecials(const LevelPlan& plan, engine::Random& random, const s
         BallId colour = outside;
         while (colour == outside && plan.colours > 1) colour = RandomColour(random, plan.colours);
         for (int offset : {1, 2}) {
-            BallState& ball = ring[static_cast<std::size_t>((slot - offset + n) % n)];
+            BallState& ball = ring[static_cast<std::size_t>(RingMath::Wrap(slot - offset, n))];
             if (IsPlainColour(ball)) ball.BallId = colour;
         }
         if (first == BallId::Empty) first = colour;
@@ -139,7 +140,7 @@ int CountColour(const std::vector<BallState>& ring, BallId colour) {
 bool NearASpecial(const std::vector<BallState>& ring, int i) {
     const int n = static_cast<int>(ring.size());
     for (int offset = -2; offset <= 2; ++offset)
-        if (ring[static_cast<std::size_t>(((i + offset) % n + n) % n)].Specialty() != BallSpecialty::None)
+        if (ring[static_cast<std::size_t>(RingMath::Wrap(i + offset, n))].Specialty() != BallSpecialty::None)
             return true;
     return false;
 }
@@ -169,7 +170,7 @@ void CoverPool(const LevelPlan& plan, std::vector<BallState>& ring) {
 bool OpenToATriple(const std::vector<BallState>& ring, int i) {
     const int n = static_cast<int>(ring.size());
     const auto at = [&](int j) -> const BallState& {
-        return ring[static_cast<std::size_t>(((j % n) + n) % n)];
+        return ring[static_cast<std::size_t>(RingMath::Wrap(j, n))];
     };
     for (int offset : {-2, -1, 1, 2})
         if (at(i + offset).IdDefinition != BallIdDefinition::Specified) return true;

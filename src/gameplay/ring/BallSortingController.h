@@ -84,6 +84,8 @@ public:
 
     // Chain reactions and special balls.
     void TryChainReaction(BallList& affectedBalls, bool isFirstTime);
+    // Sorts with the default wait, then looks for chain reactions among the affected balls still alive.
+    void SortThenChain(const BallList& affected);
     BallList ExplodeBalls(BallList balls, bool autoCleanup);
     void CleanupBalls();
     BallList GetExplodedBalls(const BallList& balls) const;
@@ -112,7 +114,6 @@ private:
     void ExplosionStep(BallList toExplode, BallList nextAffected, const std::vector<SpecialBall>& specials,
                        bool isFirstTime);
     void AddNeighbours(BallBehaviour* explodingBall, int index, BallList& balls) const;
-    void SortThenChain(const BallList& affected);
     void Discard(BallBehaviour* ball);
     int IndexOf(const BallBehaviour* ball) const;
     BallSpawnController* SpawnController() const;
