@@ -103,6 +103,7 @@ Image WindowApp::ReadPixels() const {
 void WindowApp::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (_eventFilter && _eventFilter(event)) continue;
         PlatformEvent.Raise(event);
         if (event.type == SDL_QUIT) _closed = true;
         if (event.type != SDL_WINDOWEVENT) continue;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -51,6 +53,11 @@ public:
     // a renderer's EndFrame); empty when nothing can be read.
     Image ReadPixels() const;
 
+    // Sees each SDL event first; one it takes goes no further, so a console drawn over the game keeps
+    // its clicks and keys from the game. Empty lets every event through.
+    using EventFilter = std::function<bool(const SDL_Event&)>;
+    void SetEventFilter(EventFilter filter) { _eventFilter = std::move(filter); }
+
     // Every SDL event of the window, before the frame that follows it (input reads these).
     static inline Event<const SDL_Event&> PlatformEvent;
 
@@ -65,6 +72,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderer> _drawing;
+    EventFilter _eventFilter;
     bool _sdlStarted = false;
     bool _closed = false;
 };
