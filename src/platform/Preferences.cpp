@@ -16,6 +16,11 @@ void Preferences::Install(std::unique_ptr<PreferenceStore> store) {
     Current() = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();
 }
 
+void Preferences::DeleteAllAndDetach() {
+    DeleteAll();
+    Install(nullptr);
+}
+
 PreferenceStore& Preferences::Store() {
     return *Current();
 }

@@ -36,6 +36,9 @@ public:
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
+    // Deletes every key and puts a fresh in-memory store in the installed one's place, so that what
+    // the rest of the run writes (the saves on quitting) never reaches it: the next run starts empty.
+    static void DeleteAllAndDetach();
 };
 
 }  // namespace platform

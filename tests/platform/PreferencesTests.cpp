@@ -56,4 +56,21 @@ TEST_F(PreferencesTest, InstallingNothingPutsBackAFreshMemoryStore) {
     EXPECT_NE(dynamic_cast<platform::MemoryPreferenceStore*>(&Preferences::Store()), nullptr);
 }
 
+TEST_F(PreferencesTest, DeletingAllAndDetachingKeepsLaterWritesOutOfTheStore) {
+    test::TempFolder folder;
+    const auto file = folder / "preferences.db";
+    Preferences::Install(std::make_unique<platform::SqlitePreferenceStore>(file));
+    Preferences::SetInt("level", 4);
+
+    Preferences::DeleteAllAndDetach();
+    EXPECT_FALSE(Preferences::HasKey("level"));
+    // As the saves on quitting do.
+    Preferences::SetInt("lastActive", 1);
+    EXPECT_TRUE(Preferences::HasKey("lastActive"));
+
+    platform::SqlitePreferenceStore nextRun(file);
+    EXPECT_FALSE(nextRun.HasKey("level"));
+    EXPECT_FALSE(nextRun.HasKey("lastActive"));
+}
+
 }  // namespace
