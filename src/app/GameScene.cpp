@@ -3,6 +3,7 @@
 #include "app/AdScreens.h"
 #include "app/ContentRegistry.h"
 #include "app/ContinueOfferScreens.h"
+#include "app/DebugTools.h"
 #include "app/EconomyScreens.h"
 #include "app/LeaderboardObjects.h"
 #include "app/LevelFlowScreens.h"
@@ -22,6 +23,7 @@ void GameScene::Load(engine::Engine& engine) {
     SdkLoadHooks::Register();
     AdScreens::RegisterLoadHooks();
     LevelFlowScreens::RegisterLoadHooks();
+    DebugTools::RegisterLoadHooks();
     engine.LoadScene(&GameScene::Build);
 }
 
@@ -48,6 +50,7 @@ void GameScene::Build(engine::Scene& scene) {
     LeaderboardObjects::Build(scene);
     ShopScreens::Build(scene);
     AdScreens::Build(scene);
+    DebugTools::Build(scene);
     LevelFlowScreens::Build(scene);
     TutorialContent::Build(scene);
 }

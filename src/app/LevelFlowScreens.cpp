@@ -7,6 +7,7 @@
 #include "ads/GameRewardedAdTriggerHandler.h"
 #include "app/ContentRegistry.h"
 #include "app/ScreenWidgets.h"
+#include "editor/FakeCursor.h"
 #include "engine/GameObject.h"
 #include "engine/LoadHooks.h"
 #include "engine/Scene.h"
@@ -142,6 +143,7 @@ void LevelFlowScreens::Build(engine::Scene& scene) {
 
     GameController::SceneValues values;
     values.slider = scene.FindObjectOfType<NewCarouselSlider>(true);
+    if (FakeCursor* cursor = scene.FindObjectOfType<FakeCursor>(true)) values.cursor = &cursor->gameObject();
     values.levelDatas = LevelInfoContainer::LoadAsset();
     scene.CreateObject("GameController").AddComponent<GameController>().SetSceneValues(std::move(values));
 }

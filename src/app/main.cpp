@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 #include "platform/PreferencePaths.h"
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/console/DebugConsoleSettings.h"
+#include "platform/console/DebugConsoleWindow.h"
+#include "services/GameSetup.h"
 
 namespace {
 
@@ -88,6 +92,11 @@ int RunInWindow(const CommandLine& options) {
     }
     const engine::SdlInputBridge input;
     engine::ui::InputField::SetClipboardReader(&platform::Clipboard::GetText);
+    std::unique_ptr<platform::DebugConsoleWindow> console;
+    if (platform::DebugConsoleSettings::Load(GameSetup::AssetsFolder() /
+                                             platform::DebugConsoleSettings::kFileName)
+            .IsAllowed())
+        console = std::make_unique<platform::DebugConsoleWindow>(app);
     LoadContent(app.GetEngine(), options);
     app.Run(options.frames);
     if (!options.screenshotPath.empty() && !SaveScreenshot(app.GetEngine(), options.screenshotPath)) return 1;
