@@ -15,9 +15,17 @@ float ScreenPicture::ShareNear(const engine::ScreenRect& area, const engine::Col
                                float tolerance) const {
     return Share(
         area, [](glm::vec2) { return true; },
-        [&](const engine::Color& pixel) {
-            return std::abs(pixel.r - colour.r) <= tolerance && std::abs(pixel.g - colour.g) <= tolerance &&
-                   std::abs(pixel.b - colour.b) <= tolerance;
+        [&](glm::ivec2 pixel) { return Near(_image.GetPixel(pixel.x, pixel.y), colour, tolerance); });
+}
+
+float ScreenPicture::ShareLike(const ScreenPicture& other, const engine::ScreenRect& area,
+                               float tolerance) const {
+    if (other.Size() != Size()) return 0.0f;
+    return Share(
+        area, [](glm::vec2) { return true; },
+        [&](glm::ivec2 pixel) {
+            return Near(_image.GetPixel(pixel.x, pixel.y), other._image.GetPixel(pixel.x, pixel.y),
+                        tolerance);
         });
 }
 
@@ -28,8 +36,8 @@ float ScreenPicture::ShareOfHue(glm::vec2 centre, float radius, const engine::Co
     const engine::ScreenRect bounds{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
     return Share(
         bounds, [&](glm::vec2 point) { return glm::distance(point, centre) <= radius; },
-        [&](const engine::Color& pixel) {
-            const std::optional<float> hue = HueOf(pixel);
+        [&](glm::ivec2 pixel) {
+            const std::optional<float> hue = HueOf(_image.GetPixel(pixel.x, pixel.y));
             if (!hue) return false;
             const float apart = std::abs(*hue - *wanted);
             return std::min(apart, 360.0f - apart) <= tolerance;
@@ -51,7 +59,7 @@ std::optional<float> ScreenPicture::HueOf(const engine::Color& colour) {
 }
 
 float ScreenPicture::Share(const engine::ScreenRect& bounds, const std::function<bool(glm::vec2)>& inArea,
-                           const std::function<bool(const engine::Color&)>& counted) const {
+                           const std::function<bool(glm::ivec2)>& counted) const {
     const int left = std::max(0, static_cast<int>(std::ceil(bounds.x)));
     const int right = std::min(_image.Width(), static_cast<int>(std::floor(bounds.x + bounds.width)));
     const int bottom = std::max(0, static_cast<int>(std::ceil(bounds.y)));
@@ -62,8 +70,13 @@ float ScreenPicture::Share(const engine::ScreenRect& bounds, const std::function
             const glm::vec2 point(x + 0.5f, y + 0.5f);
             if (!inArea(point)) continue;
             ++inside;
-            if (counted(_image.GetPixel(x, _image.Height() - 1 - y))) ++matching;
+            if (counted({x, _image.Height() - 1 - y})) ++matching;
         }
     }
     return inside > 0 ? static_cast<float>(matching) / static_cast<float>(inside) : 0.0f;
+}
+
+bool ScreenPicture::Near(const engine::Color& a, const engine::Color& b, float tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }

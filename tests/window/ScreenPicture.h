@@ -20,6 +20,9 @@ public:
 
     // The share of the area's pixels within tolerance of the colour on every channel.
     float ShareNear(const engine::ScreenRect& area, const engine::Color& colour, float tolerance) const;
+    // The share of the area's pixels within tolerance on every channel of the other picture's pixel
+    // at the same place.
+    float ShareLike(const ScreenPicture& other, const engine::ScreenRect& area, float tolerance) const;
     // The share of the disc's pixels whose hue is within tolerance degrees of the colour's; greys
     // never count.
     float ShareOfHue(glm::vec2 centre, float radius, const engine::Color& colour, float tolerance) const;
@@ -27,8 +30,10 @@ public:
     static std::optional<float> HueOf(const engine::Color& colour);
 
 private:
+    // counted gets the pixel's column and row in the image.
     float Share(const engine::ScreenRect& bounds, const std::function<bool(glm::vec2)>& inArea,
-                const std::function<bool(const engine::Color&)>& counted) const;
+                const std::function<bool(glm::ivec2)>& counted) const;
+    static bool Near(const engine::Color& a, const engine::Color& b, float tolerance);
 
     engine::Image _image;
 };

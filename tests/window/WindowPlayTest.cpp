@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include "ScreenPicture.h"
@@ -11,6 +12,7 @@
 #include "app/GameScene.h"
 #include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
+#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -27,12 +29,14 @@
 #include "gameplay/GameStateController.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/ThrowingBallBehaviour.h"
+#include "gameplay/UndoElement.h"
 #include "gameplay/level/LevelDriver.h"
 #include "gameplay/level/LoseConditionElement.h"
 #include "gameplay/score/ScoreTextBehaviour.h"
 #include "navigation/ContentTypes.h"
 #include "platform/AppInfo.h"
 #include "platform/Preferences.h"
+#include "platform/console/DebugConsoleWindow.h"
 
 namespace {
 
@@ -184,6 +188,40 @@ TEST_F(Window, ADragAndReleaseWithTheMouseThrowsAndTakesAMove) {
     EXPECT_EQ(GameStateController::Instance()->GameInfo()->CurrentState.RemainingBalls, moves - 1);
     EXPECT_EQ(status->GetText(), std::to_string(moves - 1));
     ExpectTheRingDrawn(Capture("window-after-throw.png"));
+}
+
+TEST_F(Window, TheDebugConsoleOpensWithItsKeyAndSetsTheFreeUndosOfTheInGameButton) {
+    platform::DebugConsoleWindow* console = session.Console();
+    ASSERT_NE(console, nullptr);
+    UndoElement* undo = Scene().FindObjectOfType<UndoElement>();
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->remainingCount);
+    int thrown = 0;
+    engine::Subscription throws(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
+    const ScreenPicture closed(session.CaptureFrame());
+
+    session.PressKey(SDL_SCANCODE_GRAVE);
+    session.Step(2);
+    ASSERT_TRUE(console->IsOpen());
+    EXPECT_EQ(console->ShownCategories(),
+              (std::vector<std::string>{"Leaderboard", "Data", "OstGm", "Ads", "BonusCounts", "Baloon",
+                                        "Misc", "Project Settings"}));
+
+    // Over the ring: a press the game saw would throw.
+    const std::optional<engine::ScreenRect> field = console->OptionBounds("UndoFreeUsage");
+    ASSERT_TRUE(field);
+    session.Click({field->x + 8.0f, field->y + field->height / 2});
+    session.Type("5");
+    session.Step(2);
+    EXPECT_EQ(PlayerData::UndoFreeUsages(), 5);
+    EXPECT_EQ(undo->remainingCount->GetText(), "5");
+    EXPECT_EQ(thrown, 0) << "the game took the console's click";
+
+    const ScreenPicture open = Capture("window-debug-console.png");
+    EXPECT_LT(open.ShareLike(closed, *field, 0.05f), 0.5f) << "the console's field is not drawn";
+    session.PressKey(SDL_SCANCODE_GRAVE);
+    session.Step();
+    EXPECT_FALSE(console->IsOpen());
 }
 
 }  // namespace

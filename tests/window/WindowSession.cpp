@@ -9,6 +9,7 @@
 #include "FrameCapture.h"
 #include "engine/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "platform/console/DebugConsoleWindow.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ bool WindowSession::Open(std::string& error) {
         return false;
     }
     _capture = std::make_unique<FrameCapture>(_app);
+    _console = std::make_unique<platform::DebugConsoleWindow>(_app);
     return true;
 }
 
@@ -80,6 +82,26 @@ void WindowSession::Click(glm::vec2 at) {
     Step();
     Release(at);
     Step();
+}
+
+void WindowSession::PressKey(int scancode) {
+    for (const std::uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = _app.WindowId();
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+        event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+        Push(event);
+    }
+}
+
+void WindowSession::Type(const std::string& text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    event.text.windowID = _app.WindowId();
+    text.copy(event.text.text, sizeof(event.text.text) - 1);
+    Push(event);
 }
 
 engine::Image WindowSession::CaptureFrame() {

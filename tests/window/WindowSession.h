@@ -11,10 +11,13 @@
 #include "engine/render/Image.h"
 
 class FrameCapture;
+namespace platform {
+class DebugConsoleWindow;
+}
 
 // The engine in a real window, played through SDL's own event queue: pointer events go from the
-// queue through the input bridge to the game, the way a player's mouse does. Each frame moves the
-// engine's clock by one fixed step, so waits are in simulated seconds.
+// queue through the debug console and the input bridge to the game, the way a player's mouse does.
+// Each frame moves the engine's clock by one fixed step, so waits are in simulated seconds.
 class WindowSession {
 public:
     WindowSession();
@@ -25,6 +28,8 @@ public:
     // False, with the reason in error, when no window on a display opens.
     bool Open(std::string& error);
     engine::Engine& GetEngine() { return _app.GetEngine(); }
+    // Over the window, as the program has it; null until the window is open.
+    platform::DebugConsoleWindow* Console() { return _console.get(); }
 
     void Step(int frames = 1);
     // Runs whole frames until at least the given time has passed.
@@ -38,6 +43,9 @@ public:
     void Release(glm::vec2 at);
     // Press, a frame, release, a frame.
     void Click(glm::vec2 at);
+    // Queue a key's press and release (by SDL scan code), or typed text, for the next frame.
+    void PressKey(int scancode);
+    void Type(const std::string& text);
 
     // Runs one frame and gives it as it was drawn into the window, before it was shown.
     engine::Image CaptureFrame();
@@ -50,5 +58,6 @@ private:
     engine::WindowApp _app;
     engine::SdlInputBridge _input;
     std::unique_ptr<FrameCapture> _capture;
+    std::unique_ptr<platform::DebugConsoleWindow> _console;
     bool _pressed = false;
 };
