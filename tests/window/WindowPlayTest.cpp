@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
@@ -198,9 +199,13 @@ TEST_F(Window, TheDebugConsoleOpensWithItsKeyAndSetsTheFreeUndosOfTheInGameButto
     ASSERT_TRUE(undo->remainingCount);
     int thrown = 0;
     engine::Subscription throws(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
+    std::string typed;
+    engine::Subscription text(engine::Input::Applied, [&typed](const engine::InputEvent& event) {
+        if (event.type == engine::InputEventType::Text) typed += event.text;
+    });
     const ScreenPicture closed(session.CaptureFrame());
 
-    session.PressKey(SDL_SCANCODE_GRAVE);
+    session.PressKey(SDL_SCANCODE_GRAVE, "`");
     session.Step(2);
     ASSERT_TRUE(console->IsOpen());
     EXPECT_EQ(console->ShownCategories(),
@@ -216,12 +221,14 @@ TEST_F(Window, TheDebugConsoleOpensWithItsKeyAndSetsTheFreeUndosOfTheInGameButto
     EXPECT_EQ(PlayerData::UndoFreeUsages(), 5);
     EXPECT_EQ(undo->remainingCount->GetText(), "5");
     EXPECT_EQ(thrown, 0) << "the game took the console's click";
+    EXPECT_EQ(typed, "") << "the game took the console's keys";
 
     const ScreenPicture open = Capture("window-debug-console.png");
     EXPECT_LT(open.ShareLike(closed, *field, 0.05f), 0.5f) << "the console's field is not drawn";
-    session.PressKey(SDL_SCANCODE_GRAVE);
+    session.PressKey(SDL_SCANCODE_GRAVE, "`");
     session.Step();
     EXPECT_FALSE(console->IsOpen());
+    EXPECT_EQ(typed, "");
 }
 
 }  // namespace

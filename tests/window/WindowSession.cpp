@@ -84,7 +84,7 @@ void WindowSession::Click(glm::vec2 at) {
     Step();
 }
 
-void WindowSession::PressKey(int scancode) {
+void WindowSession::PressKey(int scancode, const std::string& text) {
     for (const std::uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
         SDL_Event event{};
         event.type = type;
@@ -93,6 +93,7 @@ void WindowSession::PressKey(int scancode) {
         event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
         event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
         Push(event);
+        if (type == SDL_KEYDOWN && !text.empty()) Type(text);
     }
 }
 

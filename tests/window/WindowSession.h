@@ -43,8 +43,9 @@ public:
     void Release(glm::vec2 at);
     // Press, a frame, release, a frame.
     void Click(glm::vec2 at);
-    // Queue a key's press and release (by SDL scan code), or typed text, for the next frame.
-    void PressKey(int scancode);
+    // Queue a key's press and release (by SDL scan code) with the text it types, as SDL sends them,
+    // or typed text alone, for the next frame.
+    void PressKey(int scancode, const std::string& text = "");
     void Type(const std::string& text);
 
     // Runs one frame and gives it as it was drawn into the window, before it was shown.

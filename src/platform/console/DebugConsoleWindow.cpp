@@ -1,8 +1,8 @@
 #include "platform/console/DebugConsoleWindow.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <imgui.h>
@@ -89,8 +89,12 @@ bool DebugConsoleWindow::TakeEvent(const SDL_Event& event) {
     const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
     if (isKey && event.key.keysym.scancode == kToggleKey) {
         if (event.type == SDL_KEYDOWN && !event.key.repeat) SetOpen(!_open);
+        // The text the key types comes next, unless another key comes first (a dead key).
+        _toggleTextPending = event.type == SDL_KEYDOWN;
         return true;
     }
+    if (event.type == SDL_KEYDOWN) _toggleTextPending = false;
+    if (event.type == SDL_TEXTINPUT && std::exchange(_toggleTextPending, false)) return true;
     if (!_open) return false;
     ImGui::SetCurrentContext(_context);
     ImGui_ImplSDL2_ProcessEvent(&event);

@@ -66,6 +66,8 @@ private:
     // Where the window's events last put the pointer, in window coordinates.
     std::optional<glm::vec2> _pointer;
     PointerHolder _holder = PointerHolder::None;
+    // The toggle key went down: the text it types is the console's too.
+    bool _toggleTextPending = false;
     // The console's window as last drawn, in window coordinates.
     glm::vec2 _windowMin{0.0f}, _windowMax{0.0f};
     std::vector<std::string> _shownCategories;
