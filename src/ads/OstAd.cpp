@@ -34,6 +34,11 @@ void SaveAdWatched(AdFormat format) {
     if (OstGmReporting* reporting = OstGm::Reporting()) reporting->SaveAdWatched(format);
 }
 
+// Without the game manager's answer the network starts with consent, stored for this run only.
+void GrantConsentIfStartFailed(OstAd& ad, OstGm::InitializationStatus status) {
+    if (status == OstGm::InitializationStatus::Failed && !ad.IsInitialized()) ad.SetConsent(true, false);
+}
+
 }  // namespace
 
 void OstAd::OnAwake() {
@@ -125,15 +130,14 @@ void OstAd::HandleConsent(std::function<void()> callback) {
     if (!_isListeningToGameManager) {
         _isListeningToGameManager = true;
         OstGm::StatusChanged.Add([self](OstGm::InitializationStatus status) {
-            OstAd* ad = self.Get();
-            if (ad && status == OstGm::InitializationStatus::Failed && !ad->_isInitialized) {
-                ad->SetConsent(true, false);
-            }
+            if (OstAd* ad = self.Get()) GrantConsentIfStartFailed(*ad, status);
         });
     }
     OstGm::DoAfterInitialized([self](const nlohmann::json& parameters, const OstGmGameSettings&) {
         if (OstAd* ad = self.Get()) ad->OnCountryKnown(parameters);
     });
+    // The game manager may have failed before anyone listened (at once without a game id).
+    GrantConsentIfStartFailed(*this, OstGm::Status());
 }
 
 void OstAd::OnCountryKnown(const nlohmann::json& parameters) {

@@ -8,6 +8,7 @@
 
 #include "ads/AdScene.h"
 #include "platform/Preferences.h"
+#include "services/InternetConnectionController.h"
 #include "services/OstGm.h"
 #include "services/OstGmConfig.h"
 #include "services/OstGmGameSettings.h"
@@ -91,7 +92,8 @@ std::ostream& operator<<(std::ostream& out, const CountryCase& c) {
                << c.ccpaAutoConsent;
 }
 
-class CountryConsent : public ads::AdScene, public ::testing::WithParamInterface<CountryCase> {
+// The ad object beside a game manager that logs in on the loopback server.
+class GameManagerAds : public ads::AdScene {
 protected:
     void Login() {
         OstGm::OstGmTrackerUrl = server.BaseUrl();
@@ -106,6 +108,8 @@ protected:
     int consentRequests = 0;
     engine::Subscription consentTriggered{OstAd::ConsentTriggered, [this] { ++consentRequests; }};
 };
+
+class CountryConsent : public GameManagerAds, public ::testing::WithParamInterface<CountryCase> {};
 
 TEST_P(CountryConsent, DecidesByTheCountryOfTheAnswer) {
     const CountryCase& c = GetParam();
@@ -182,6 +186,62 @@ TEST_F(CountryConsent, AFailedStartGrantsConsentForTheRunOnlyAndTheLaterAnswerCh
     EXPECT_EQ(consentRequests, 0) << "the GB answer came after the start";
     EXPECT_EQ(network.Consents, std::vector<bool>{true});
 }
+
+// The wrapper reads the game manager's status as it stands when it asks, so the order in which the
+// two start does not matter. Offline the game id is 0 and the start fails at once.
+struct StartOrderCase {
+    bool online;
+    bool gameManagerFirst;
+};
+
+std::ostream& operator<<(std::ostream& out, const StartOrderCase& c) {
+    return out << (c.online ? "online" : "offline")
+               << (c.gameManagerFirst ? ", game manager first" : ", ads first");
+}
+
+class StartOrder : public GameManagerAds, public ::testing::WithParamInterface<StartOrderCase> {
+protected:
+    void StartGameManager() {
+        if (GetParam().online) {
+            // The game manager's host starts the connectivity watcher.
+            InternetConnectionController::Initialize();
+            Login();
+            ASSERT_TRUE(WaitForLogin());
+        } else {
+            OstGm gm{OstGmGameSettings("store", false, false, false)};
+            OstGm::Initialize(std::make_unique<OstGmConfig>(0, ""));
+            ASSERT_EQ(OstGm::Status(), Status::Failed);
+        }
+    }
+    void StartAds() {
+        Build();
+        app.Step();
+    }
+};
+
+TEST_P(StartOrder, SettlesConsentWhicheverStartsFirst) {
+    const StartOrderCase& c = GetParam();
+    test::LoginAnswer answer;
+    answer.countryCode = "JP";
+    server.ScriptInitialize(answer);
+    if (c.gameManagerFirst) {
+        StartGameManager();
+        StartAds();
+    } else {
+        StartAds();
+        StartGameManager();
+    }
+    app.Step();
+
+    EXPECT_TRUE(ad->IsInitialized());
+    EXPECT_EQ(network.Consents, std::vector<bool>{true});
+    EXPECT_EQ(OstAd::UserConsent(), c.online ? 1 : 0) << "a failed start grants consent for this run only";
+    EXPECT_EQ(network.Count("LoadInterstitial"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, StartOrder,
+                         ::testing::Values(StartOrderCase{false, true}, StartOrderCase{false, false},
+                                           StartOrderCase{true, true}, StartOrderCase{true, false}));
 
 // The network's user id is the player id, never "0".
 TEST_F(CountryConsent, TheUserIdIsTheStoredPlayerIdThenTheGameManagersOne) {
