@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/BoolText.h"
@@ -29,6 +31,12 @@ std::string TextForm(const Json& value) {
 // Leading blanks, a sign and digits; 0 for anything else or out of range.
 int ParseInt(std::string_view text) {
     return ParseInt32(text).value_or(0);
+}
+
+// A real the server sent for an int ("30.0", "1e3"): the int when it is whole and in range, else 0.
+int WholeInt(double value) {
+    const bool inRange = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return inRange && std::trunc(value) == value ? static_cast<int>(value) : 0;
 }
 
 // A decimal number with thousands separators allowed before the point; 0 for anything else.
@@ -71,7 +79,9 @@ bool OstGmRemoteSettings::HasKey(std::string_view key) const {
 
 int OstGmRemoteSettings::GetInt(std::string_view key, int defaultValue) const {
     const Json* value = Find(key);
-    return value ? ParseInt(TextForm(*value)) : defaultValue;
+    if (!value) return defaultValue;
+    if (value->is_number_float()) return WholeInt(value->get<double>());
+    return ParseInt(TextForm(*value));
 }
 
 float OstGmRemoteSettings::GetFloat(std::string_view key, float defaultValue) const {

@@ -134,7 +134,8 @@ TEST_F(RemoteSettingsTest, LookupsBeforeSettingsLogAnErrorAndGiveTheDefault) {
 
 TEST_F(RemoteSettingsTest, TypedLookupsParseTheTextFormOfEachValue) {
     LoginWithSettings(R"({"int":42,"real":2.5,"text":"7","word":"abc","flag":true,"upper":" TRUE ",
-        "big":"1,000.5","huge":9999999999,"null":null,"neg":"-3"})");
+        "big":"1,000.5","huge":9999999999,"null":null,"neg":"-3","whole":30.0,"exponent":1e3,
+        "negwhole":-2.0,"hugewhole":1e12,"wholetext":"30.0"})");
     struct Case {
         const char* key;
         int asInt;
@@ -142,13 +143,16 @@ TEST_F(RemoteSettingsTest, TypedLookupsParseTheTextFormOfEachValue) {
         bool asBool;
         const char* asString;
     };
+    // A whole real under an int key is that int; only a JSON number, and only in range.
     const Case cases[] = {
-        {"int", 42, 42.0f, false, "42"},         {"real", 0, 2.5f, false, "2.5"},
-        {"text", 7, 7.0f, false, "7"},           {"word", 0, 0.0f, false, "abc"},
-        {"flag", 0, 0.0f, true, "True"},         {"upper", 0, 0.0f, true, " TRUE "},
-        {"big", 0, 1000.5f, false, "1,000.5"},   {"huge", 0, 9999999999.0f, false, "9999999999"},
-        {"neg", -3, -3.0f, false, "-3"},         {"null", -1, -1.0f, true, "default"},
-        {"missing", -1, -1.0f, true, "default"},
+        {"int", 42, 42.0f, false, "42"},        {"real", 0, 2.5f, false, "2.5"},
+        {"text", 7, 7.0f, false, "7"},          {"word", 0, 0.0f, false, "abc"},
+        {"flag", 0, 0.0f, true, "True"},        {"upper", 0, 0.0f, true, " TRUE "},
+        {"big", 0, 1000.5f, false, "1,000.5"},  {"huge", 0, 9999999999.0f, false, "9999999999"},
+        {"neg", -3, -3.0f, false, "-3"},        {"null", -1, -1.0f, true, "default"},
+        {"whole", 30, 30.0f, false, "30.0"},    {"exponent", 1000, 1000.0f, false, "1000.0"},
+        {"negwhole", -2, -2.0f, false, "-2.0"}, {"hugewhole", 0, 1e12f, false, "1000000000000.0"},
+        {"wholetext", 0, 30.0f, false, "30.0"}, {"missing", -1, -1.0f, true, "default"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
