@@ -246,6 +246,11 @@ engine::Routine OstGmSessionReporting::SendSessionDataInInterval() {
         co_yield engine::WaitForSeconds{static_cast<double>(_sendSessionDataInterval)};
         if (alive.expired()) co_return;
         _log.Debug("Interval arrived. Send Session Data!");
+        // A stopped stopwatch means no focus: its seconds went out when it stopped.
+        if (!_stopwatch.IsRunning()) {
+            ReportSession(0, false);
+            continue;
+        }
         _stopwatch.Stop();
         ReportSession(_stopwatch.RoundedSeconds(), true);
         _stopwatch.Restart();

@@ -89,6 +89,23 @@ TEST_F(ReportingSession, APauseReportsTheRoundedSecondsAndARefusedPostIsRetriedA
     EXPECT_EQ(WaitForRequests("updateSessionDataSuccess", 1).size(), 1u);
 }
 
+TEST_F(ReportingSession, OnlyTimeWithFocusIsCountedAcrossIntervalReports) {
+    Build();
+    ASSERT_TRUE(LogIn());
+    Reporter().OnFocusStateChanged(true);
+    app.RunFor(10.0);
+    Reporter().OnFocusStateChanged(false);
+    // Three intervals pass without focus.
+    app.RunFor(100.0);
+    ASSERT_TRUE(Until([] { return !Reporter().IsSessionDataUpdateInProgress(); }));
+
+    EXPECT_FALSE(Reporter().Timer().IsRunning());
+    int counted = Session::Duration();
+    for (const test::ReceivedRequest& request : server.Requests("updateSessionData"))
+        for (const auto& record : SentRecords(request)) counted += record.at("d").get<int>();
+    EXPECT_EQ(counted, 10);
+}
+
 TEST_F(ReportingSession, AnUnreadableStoredQueueIsReportedAndKeptWithTheSeconds) {
     Preferences::SetString(Session::SentImpressionDataKey, "{broken");
     Preferences::SetInt(Session::DurationKey, 9);
