@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -52,6 +54,28 @@ int TruncatedRevenue(double revenue) {
     if (!(truncated == truncated)) return 0;
     return static_cast<int>(std::clamp(truncated, static_cast<double>(std::numeric_limits<int>::min()),
                                        static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+std::vector<std::string> SplitKeys(const std::string& text) {
+    std::vector<std::string> keys;
+    if (text.empty()) return keys;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        keys.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) return keys;
+        start = comma + 1;
+    }
+}
+
+// The stored keys less one of each key an acknowledgement carried; keys stored while it was in
+// flight stay for the next one.
+std::string KeysLeftAfter(const std::string& stored, const std::string& acknowledged) {
+    std::vector<std::string> left = SplitKeys(stored);
+    for (const std::string& key : SplitKeys(acknowledged)) {
+        const auto found = std::find(left.begin(), left.end(), key);
+        if (found != left.end()) left.erase(found);
+    }
+    return fmt::format("{}", fmt::join(left, ","));
 }
 
 std::string NewSessionKey() {
@@ -415,7 +439,7 @@ engine::Routine OstGmSessionReporting::NotifyServerRoutine() {
     const platform::HttpResponse& response = request.Response();
     if (OstGmHelper::IsStatusSuccess(response.status)) {
         _log.Debug("UpdateSessionDataSuccess successful");
-        SetUpdatedSessionDataKeyString("");
+        SetUpdatedSessionDataKeyString(KeysLeftAfter(UpdatedSessionDataKeyString(), keys));
     } else {
         _log.Warning(fmt::format("NotifyServer FAILED!\nresponseCode: {0}\nerror: {1}\ntext: {2}",
                                  response.status, response.error, response.body));

@@ -106,6 +106,23 @@ TEST_F(ReportingSession, OnlyTimeWithFocusIsCountedAcrossIntervalReports) {
     EXPECT_EQ(counted, 10);
 }
 
+TEST_F(ReportingSession, AnAcknowledgementRemovesOnlyTheKeysItCarried) {
+    Build();
+    ASSERT_TRUE(LogIn());
+    server.Answer("updateSessionDataSuccess", {200, "{}", 0.0, true});
+    Session::SetUpdatedSessionDataKeyString("4242_1,4242_2,4242_1");
+    Reporter().NotifyServerWithKeys();
+    ASSERT_EQ(WaitForRequests("updateSessionDataSuccess", 1).size(), 1u);
+    // Records accepted while the acknowledgement is in flight.
+    Session::SetUpdatedSessionDataKeyString(Session::UpdatedSessionDataKeyString() + ",4242_1,4242_3");
+    server.ReleaseHeldAnswers();
+
+    ASSERT_TRUE(
+        Until([this] { return log.Contains(LogChannel::Warning, "UpdateSessionDataSuccess successful"); }));
+    EXPECT_EQ(Field(server.Requests("updateSessionDataSuccess")[0], "keys"), "4242_1,4242_2,4242_1");
+    EXPECT_EQ(Session::UpdatedSessionDataKeyString(), "4242_1,4242_3");
+}
+
 TEST_F(ReportingSession, AnUnreadableStoredQueueIsReportedAndKeptWithTheSeconds) {
     Preferences::SetString(Session::SentImpressionDataKey, "{broken");
     Preferences::SetInt(Session::DurationKey, 9);

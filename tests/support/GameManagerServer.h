@@ -99,6 +99,7 @@ public:
     // A good answer carrying these fields.
     void ScriptInitialize(const LoginAnswer& answer);
     void Answer(std::string_view endpoint, ScriptedAnswer answer);
+    void ReleaseHeldAnswers() { _server.ReleaseHeldAnswers(); }
 
     // Requests received on one endpoint, or on every endpoint, in arrival order.
     std::vector<ReceivedRequest> Requests(std::string_view endpoint) const;

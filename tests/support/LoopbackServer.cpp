@@ -45,6 +45,7 @@ struct LoopbackServer::State {
     mutable std::mutex mutex;
     std::condition_variable stopped;
     bool stopping = false;
+    bool heldReleased = false;
     std::map<std::string, ScriptedAnswer> answers;
     std::vector<ReceivedRequest> requests;
 
@@ -62,6 +63,7 @@ struct LoopbackServer::State {
         const ScriptedAnswer answer = found->second;
         stopped.wait_for(lock, std::chrono::duration<double>(answer.delaySeconds),
                          [this] { return stopping; });
+        if (answer.held) stopped.wait(lock, [this] { return stopping || heldReleased; });
         response.status = answer.status;
         response.set_content(answer.body, "application/json");
     }
@@ -118,6 +120,14 @@ std::string LoopbackServer::Url(std::string_view path) const {
 void LoopbackServer::Answer(std::string path, ScriptedAnswer answer) {
     std::lock_guard lock(_state->mutex);
     _state->answers[std::move(path)] = std::move(answer);
+}
+
+void LoopbackServer::ReleaseHeldAnswers() {
+    {
+        std::lock_guard lock(_state->mutex);
+        _state->heldReleased = true;
+    }
+    _state->stopped.notify_all();
 }
 
 std::vector<ReceivedRequest> LoopbackServer::Requests() const {

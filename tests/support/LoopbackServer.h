@@ -18,6 +18,8 @@ struct ScriptedAnswer {
     std::string body;
     // Held back this long first (cut short when the server stops).
     double delaySeconds = 0.0;
+    // Held back until the test releases held answers (or the server stops).
+    bool held = false;
 };
 
 struct ReceivedRequest {
@@ -46,6 +48,8 @@ public:
     // "http://127.0.0.1:<port>" + path.
     std::string Url(std::string_view path) const;
     void Answer(std::string path, ScriptedAnswer answer);
+    // Lets every held answer go, now and from then on.
+    void ReleaseHeldAnswers();
     std::vector<ReceivedRequest> Requests() const;
 
 private:
