@@ -19,6 +19,7 @@
 #include "leaderboards/LeaderboardRankingCollectionDTO.h"
 #include "platform/FormBody.h"
 #include "platform/HttpRequestHandle.h"
+#include "platform/HttpResponse.h"
 #include "services/OstGm.h"
 #include "services/OstGmHttp.h"
 
@@ -44,7 +45,8 @@ constexpr RequestTexts IncreaseTexts{
     "<color=yellow>IncreaseScore request succeed\n", "<color=yellow>IncreaseScore response is invalid\n"};
 
 std::string AnswerLine(const char* firstLine, const platform::HttpResponse& response) {
-    return fmt::format("{}Response Code: {}\nResult: {}</color>", firstLine, response.status, response.body);
+    return fmt::format("{}Response Code: {}\nResult: {}</color>", firstLine, response.status,
+                       platform::BodyForLog(response.body));
 }
 
 // The text of a "leaderboards" value read as a collection of infos, one line logged per info.

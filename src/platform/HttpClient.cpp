@@ -67,11 +67,6 @@ std::optional<long> TimeoutMilliseconds(std::optional<double> seconds) {
     return static_cast<long>(std::min(std::ceil(*seconds * 1000.0), static_cast<double>(LONG_MAX / 2)));
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
 
 struct HttpClient::Transfer {
@@ -82,6 +77,7 @@ struct HttpClient::Transfer {
     CURLU* url = curl_url();
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    bool bodyTooLarge = false;
 
     ~Transfer() {
         if (easy) curl_easy_cleanup(easy);
@@ -90,6 +86,19 @@ struct HttpClient::Transfer {
     }
 
     void Fail(std::string error) { state->response = HttpResponse{0, {}, std::move(error)}; }
+
+    // Curl's write callback; a piece that would pass the cap ends the transfer.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+        auto* transfer = static_cast<Transfer*>(target);
+        std::string& body = transfer->state->response.body;
+        const size_t bytes = size * count;
+        if (bytes > MaxBodyBytes - body.size()) {
+            transfer->bodyTooLarge = true;
+            return 0;
+        }
+        body.append(data, bytes);
+        return bytes;
+    }
 
     // Sets the transfer up; the reason when curl refuses.
     std::optional<std::string> Prepare(long timeoutMs, bool loopback) {
@@ -111,7 +120,7 @@ struct HttpClient::Transfer {
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_WRITEFUNCTION, &AppendBody);
-        set(CURLOPT_WRITEDATA, &state->response.body);
+        set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_ERRORBUFFER, errorText);
         // Traffic to this machine stays on it.
         if (loopback) set(CURLOPT_PROXY, "");
@@ -120,6 +129,10 @@ struct HttpClient::Transfer {
     }
 
     void Complete(CURLcode result) {
+        if (bodyTooLarge) {
+            Fail(fmt::format("Answer body larger than {} bytes", MaxBodyBytes));
+            return;
+        }
         if (result == CURLE_OK) {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &state->response.status);
             return;

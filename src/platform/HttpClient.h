@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,10 @@ namespace platform {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+
+    // A longer answer body fails its request: the largest the game expects (a page of ranking lists)
+    // is far smaller, and a server that never stops must not fill the memory.
+    static constexpr std::size_t MaxBodyBytes = 8 * 1024 * 1024;
 
     explicit HttpClient(engine::Engine& engine);
     // Requests still running end as failed ("Request cancelled"), without their callbacks.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -11,5 +13,11 @@ struct HttpResponse {
     std::string body;
     std::string error;
 };
+
+// Log lines show at most this much of an answer body.
+inline constexpr std::size_t LoggedBodyBytes = 512;
+
+// An answer body for a log line: whole when short, else its start and its length.
+std::string BodyForLog(std::string_view body);
 
 }  // namespace platform

@@ -207,7 +207,7 @@ engine::Routine OstGm::InitializeRoutine() {
     }
     if (!answer) {
         Log().Warning(fmt::format("Initialization FAILED!\nresponseCode: {}\nerror: {}\ntext: {}",
-                                  response.status, error, response.body));
+                                  response.status, error, platform::BodyForLog(response.body)));
         OnInitializationFailed();
         co_return;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/IntegerText.h"
+#include "platform/HttpResponse.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool OstGmHelper::GetServerResult(std::string_view response, std::optional<nlohm
         Log().Error(error);
         return false;
     } catch (const std::exception&) {
-        Log().Warning("Response CAN NOT be parsed: " + std::string(response));
+        Log().Warning("Response CAN NOT be parsed: " + platform::BodyForLog(response));
         result.reset();
         return false;
     }

@@ -329,7 +329,7 @@ engine::Routine OstGmLiveTune::PerformanceReport(OstLog log, int qualitySetting,
     const platform::HttpResponse& response = request.Response();
     if (response.status != 200) {
         log.Error(fmt::format("Performance report REJECTED! responseCode: {0} errorCode: {1}",
-                              response.status, response.body));
+                              response.status, platform::BodyForLog(response.body)));
         co_return;
     }
     std::optional<nlohmann::json> result;

@@ -289,8 +289,9 @@ engine::Routine OstGmPlayerProgress::SendProgressRoutine(std::string playerProgr
     if (alive.expired()) co_return;
 
     const platform::HttpResponse& response = request.Response();
-    const std::string rejected = fmt::format(
-        "UpdatePlayerProgress REJECTED! responseCode: {0} errorCode: {1}", response.status, response.body);
+    const std::string rejected =
+        fmt::format("UpdatePlayerProgress REJECTED! responseCode: {0} errorCode: {1}", response.status,
+                    platform::BodyForLog(response.body));
     const bool accepted = OstGmHelper::IsNotRejected(response.body);
     if (!accepted) {
         _log.Warning(rejected);

@@ -36,7 +36,7 @@ platform::FormBody PlayerRequest() {
 
 std::string FailureText(const char* what, const platform::HttpResponse& response) {
     return fmt::format("{}\nresponseCode: {}\nerror: {}\ntext: {}", what, response.status, response.error,
-                       response.body);
+                       platform::BodyForLog(response.body));
 }
 
 }  // namespace

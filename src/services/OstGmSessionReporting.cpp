@@ -402,7 +402,7 @@ engine::Routine OstGmSessionReporting::ReportSessionForImpressionBasedMarketing(
     } else {
         _log.Warning(
             fmt::format("ReportSessionForNewMarketing FAILED!\nresponseCode: {0}\nerror: {1}\ntext: {2}",
-                        response.status, response.error, response.body));
+                        response.status, response.error, platform::BodyForLog(response.body)));
         CoroutineController::DoAfterGivenTime(
             static_cast<float>(_retryInterval),
             [this, alive, duration] {
@@ -442,7 +442,7 @@ engine::Routine OstGmSessionReporting::NotifyServerRoutine() {
         SetUpdatedSessionDataKeyString(KeysLeftAfter(UpdatedSessionDataKeyString(), keys));
     } else {
         _log.Warning(fmt::format("NotifyServer FAILED!\nresponseCode: {0}\nerror: {1}\ntext: {2}",
-                                 response.status, response.error, response.body));
+                                 response.status, response.error, platform::BodyForLog(response.body)));
         CoroutineController::DoAfterGivenTime(
             static_cast<float>(_retryInterval),
             [this, alive] {

@@ -105,6 +105,25 @@ TEST_F(PlatformHttpClient, HandsOverFailingAndUnreadableAnswersAsTheyCame) {
     }
 }
 
+TEST_F(PlatformHttpClient, AnAnswerBodyPastTheCapFailsTheRequest) {
+    const std::string largest(HttpClient::MaxBodyBytes, 'r');
+    server.Answer("/largest", {200, largest});
+    server.Answer("/endless", {200, largest + "r"});
+
+    const HttpRequestHandle accepted = Post(server.Url("/largest"), std::nullopt);
+    ASSERT_TRUE(Finish(accepted));
+    EXPECT_EQ(accepted.Response().status, 200);
+    EXPECT_EQ(accepted.Response().body.size(), largest.size());
+
+    const HttpRequestHandle refused = Post(server.Url("/endless"), std::nullopt);
+    ASSERT_TRUE(Finish(refused));
+    EXPECT_EQ(refused.Response().status, 0);
+    EXPECT_EQ(refused.Response().body.size(), 0u);
+    EXPECT_EQ(refused.Response().error, "Answer body larger than 8388608 bytes");
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[1].error, refused.Response().error);
+}
+
 TEST_F(PlatformHttpClient, AnAnswerPastTheTimeOutFailsWithinAboutTheTimeOut) {
     server.Answer("/slow", {200, "late", 30.0});
     const auto start = std::chrono::steady_clock::now();

@@ -182,6 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PlayerIdNotANumber", {200, Body({{"ServerReturnCode", 0}, {"playerId", "x1"}})}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OstGmLogin, AFailedAnswerIsLoggedAsItsStartAndItsLength) {
+    Connect();
+    server.Answer("initialize", {500, std::string(100'000, 'x')});
+    Login();
+    ASSERT_TRUE(WaitForStatus(Status::Failed));
+    EXPECT_TRUE(log.Contains(LogChannel::Warning, "text: " + std::string(512, 'x') + "... (100000 bytes)"));
+    for (const engine::LogEntry& entry : log.Entries()) EXPECT_LT(entry.text.size(), 2000u);
+}
+
 TEST_F(OstGmLogin, AnAnswerPastTheTimeOutFailsTheAttempt) {
     Connect();
     server.ScriptInitialize(test::InitializeScript::Slow);
