@@ -1,13 +1,16 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <system_error>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -28,6 +31,8 @@ constexpr const char* kUpsertSql =
     "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 constexpr const char* kDeleteSql = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM preferences";
+// Marks this game's store in the file header ("RBLL" as SQLite's application id).
+constexpr int kApplicationId = 0x52424C4C;
 constexpr const char* kCreateSql =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
@@ -73,6 +78,46 @@ int QueryText(sqlite3* db, const char* sql, std::string& firstValue) {
     }
     sqlite3_finalize(statement);
     return rc;
+}
+
+struct SchemaObject {
+    std::string type;
+    std::string name;
+};
+
+// The schema objects that are not SQLite's own.
+int ReadSchema(sqlite3* db, std::vector<SchemaObject>& objects) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(
+        db, "SELECT type, name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+        -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    objects.clear();
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        auto column = [statement](int index) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+            return std::string(text ? text : "");
+        };
+        objects.push_back({column(0), column(1)});
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string Listed(const std::vector<SchemaObject>& objects) {
+    std::string listed;
+    for (const SchemaObject& object : objects) {
+        listed += (listed.empty() ? "" : ", ") + object.type + " '" + object.name + "'";
+    }
+    return listed;
+}
+
+// Why the file cannot be read (no permission, for one), or nothing when it can.
+std::optional<std::string> UnreadableReason(const fs::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::string("the file cannot be read: ") + std::strerror(errno);
+    std::fclose(file);
+    return std::nullopt;
 }
 
 bool HasExpectedColumns(sqlite3* db, int& rc) {
@@ -130,7 +175,8 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : _path(std::move(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, std::chrono::milliseconds lockWait)
+    : _path(std::move(path)), _lockWait(lockWait) {
     OpenResult result = TryOpen();
     if (result.outcome == OpenOutcome::Damaged) {
         std::string error;
@@ -144,8 +190,12 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path) : _path
     }
     if (result.outcome != OpenOutcome::Opened) {
         Close();
-        engine::Log::Error("Cannot open preferences file " + Quoted(_path) + " (" + result.reason +
-                           "); preferences are kept in memory for this run");
+        _isForeignDatabase = result.outcome == OpenOutcome::Foreign;
+        const std::string what = _isForeignDatabase
+                                     ? "Preferences file " + Quoted(_path) + " is not this game's"
+                                     : "Cannot open preferences file " + Quoted(_path);
+        engine::Log::Error(what + " (" + result.reason +
+                           "); the file is left as it is and preferences are kept in memory for this run");
         _fallback = std::make_unique<MemoryPreferenceStore>();
     }
 }
@@ -156,15 +206,24 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     std::error_code ec;
-    if (fs::is_regular_file(_path, ec) && !std::ifstream(_path, std::ios::binary).is_open()) {
-        return {OpenOutcome::Damaged, "the file cannot be read"};
+    if (fs::is_regular_file(_path, ec)) {
+        if (std::optional<std::string> reason = UnreadableReason(_path))
+            return {OpenOutcome::Failed, *reason};
     }
 
     int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "open");
     sqlite3_extended_result_codes(_db, 1);
+    // A file that cannot be written opens read-only, and every save would fail.
+    if (sqlite3_db_readonly(_db, "main") == 1) {
+        Close();
+        return {OpenOutcome::Failed, "the file cannot be written"};
+    }
     // Another instance may hold the lock for a moment.
-    sqlite3_busy_timeout(_db, 2000);
+    sqlite3_busy_timeout(_db, static_cast<int>(_lockWait.count()));
+
+    bool marked = false;
+    if (OpenResult owner = CheckOwner(marked); owner.outcome != OpenOutcome::Opened) return owner;
 
     std::string text;
     if ((rc = QueryText(_db, "PRAGMA quick_check(1)", text)) != SQLITE_OK) return Fail(rc, "check");
@@ -172,18 +231,6 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
         Close();
         std::replace(text.begin(), text.end(), '\n', ' ');
         return {OpenOutcome::Damaged, "integrity check failed: " + text};
-    }
-
-    if ((rc = QueryText(_db, "SELECT type FROM sqlite_master WHERE name = 'preferences'", text)) !=
-        SQLITE_OK) {
-        return Fail(rc, "read schema");
-    }
-    if (!text.empty()) {
-        if (text != "table" || !HasExpectedColumns(_db, rc)) {
-            if (rc != SQLITE_OK) return Fail(rc, "read schema");
-            Close();
-            return {OpenOutcome::Damaged, "the preferences table has an unexpected shape"};
-        }
     }
 
     if ((rc = QueryText(_db, "PRAGMA journal_mode = WAL", text)) != SQLITE_OK) return Fail(rc, "set journal");
@@ -197,6 +244,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     if ((rc = sqlite3_exec(_db, kCreateSql, nullptr, nullptr, nullptr)) != SQLITE_OK) {
         return Fail(rc, "create table");
     }
+    if (!marked) {
+        const std::string mark = "PRAGMA application_id = " + std::to_string(kApplicationId);
+        if ((rc = sqlite3_exec(_db, mark.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return Fail(rc, "mark");
+    }
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&_select, kSelectSql}, {&_exists, kExistsSql},       {&_upsert, kUpsertSql},
@@ -205,6 +257,39 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     for (auto [statement, sql] : statements) {
         rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, "prepare");
+    }
+    return {OpenOutcome::Opened, {}};
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckOwner(bool& marked) {
+    std::string id;
+    int rc = QueryText(_db, "PRAGMA application_id", id);
+    if (rc != SQLITE_OK) return Fail(rc, "read the header");
+    marked = id == std::to_string(kApplicationId);
+    if (!marked && id != "0") {
+        Close();
+        return {OpenOutcome::Foreign, "its application id is " + id};
+    }
+
+    std::vector<SchemaObject> objects;
+    if ((rc = ReadSchema(_db, objects)) != SQLITE_OK) return Fail(rc, "read schema");
+    const auto preferences = std::find_if(objects.begin(), objects.end(), [](const SchemaObject& object) {
+        return object.name == "preferences";
+    });
+    bool expectedShape = false;
+    if (preferences != objects.end() && preferences->type == "table") {
+        expectedShape = HasExpectedColumns(_db, rc);
+        if (rc != SQLITE_OK) return Fail(rc, "read schema");
+    }
+    // Without the mark the file is this game's only when it is empty or holds the preferences table
+    // alone: a store made before the mark, which is then marked.
+    if (!marked && !objects.empty() && !(objects.size() == 1 && expectedShape)) {
+        Close();
+        return {OpenOutcome::Foreign, "another program's database, holding " + Listed(objects)};
+    }
+    if (preferences != objects.end() && !expectedShape) {
+        Close();
+        return {OpenOutcome::Damaged, "the preferences table has an unexpected shape"};
     }
     return {OpenOutcome::Opened, {}};
 }

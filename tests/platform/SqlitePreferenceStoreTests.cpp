@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,6 +58,11 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::strin
     }
     return found;
 }
+
+// The game's mark, as a store carries it.
+const std::string kMark = "PRAGMA application_id = 1380076620;";
+constexpr const char* kPreferencesTable =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
 protected:
@@ -170,10 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                    WriteBytes(file, garbage);
                }},
         Damage{"WrongTableShape",
-               [](const fs::path& file) { Query(file, "CREATE TABLE preferences (name TEXT, data BLOB)"); }},
+               [](const fs::path& file) {
+                   Query(file, (kMark + "CREATE TABLE preferences (name TEXT, data BLOB)").c_str());
+               }},
         Damage{"TableIsAView",
                [](const fs::path& file) {
-                   Query(file, "CREATE VIEW preferences AS SELECT 'key' AS key, 1 AS kind, 2 AS value");
+                   Query(file,
+                         (kMark + "CREATE VIEW preferences AS SELECT 'key' AS key, 1 AS kind, 2 AS value")
+                             .c_str());
                }},
         Damage{"BrokenPage",
                [](const fs::path& file) {
@@ -184,6 +194,153 @@ INSTANTIATE_TEST_SUITE_P(
                    WriteBytes(file, bytes);
                }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+TEST_F(SqlitePreferenceStoreTest, MarksAFreshStoreAndAStoreMadeBeforeTheMark) {
+    SqlitePreferenceStore(_file).SetInt("level", 1);
+    EXPECT_THAT(Query(_file, "PRAGMA application_id"), ::testing::ElementsAre("1380076620"));
+
+    const fs::path unmarked = _folder / "unmarked.db";
+    Query(unmarked,
+          (std::string(kPreferencesTable) + "INSERT INTO preferences VALUES ('level', 1, 12)").c_str());
+    test::LogCapture log;
+    SqlitePreferenceStore store(unmarked);
+    ASSERT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("level"), 12) << "no progress is lost";
+    EXPECT_EQ(log.Count(LogChannel::Error), 0u);
+    EXPECT_THAT(Query(unmarked, "PRAGMA application_id"), ::testing::ElementsAre("1380076620"));
+}
+
+// A row of a table of files: what makes the file what it is, and the reason the store gives.
+template <typename Setup>
+struct FileCase {
+    std::string name;
+    Setup setup;
+    std::string reason;
+};
+template <typename Setup>
+void PrintTo(const FileCase<Setup>& c, std::ostream* out) {
+    *out << c.name;
+}
+template <typename Setup>
+std::string NameOf(const ::testing::TestParamInfo<FileCase<Setup>>& info) {
+    return info.param.name;
+}
+
+// The SQL that made the database.
+using ForeignCase = FileCase<std::string>;
+class SqlitePreferenceStoreForeign : public SqlitePreferenceStoreTest,
+                                     public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(SqlitePreferenceStoreForeign, LeavesAnotherProgramsDatabaseAsItIs) {
+    Query(_file, GetParam().setup.c_str());
+    const std::string bytes = ReadBytes(_file);
+
+    test::LogCapture log;
+    {
+        SqlitePreferenceStore store(_file);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(store.IsForeignDatabase());
+        store.SetInt("level", 3);
+        EXPECT_EQ(store.GetInt("level"), 3);
+    }
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "Preferences file '" + _file.string() +
+                                                    "' is not this game's (" + GetParam().reason +
+                                                    "); the file is left as it is"));
+    EXPECT_EQ(ReadBytes(_file), bytes);
+    EXPECT_TRUE(FilesStartingWith(_folder.Path(), "preferences.db.").empty());
+    EXPECT_FALSE(fs::exists(_file.string() + "-wal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Databases, SqlitePreferenceStoreForeign,
+    ::testing::Values(ForeignCase{"OtherTables", "CREATE TABLE notes (id INTEGER, text TEXT)",
+                                  "another program's database, holding table 'notes'"},
+                      ForeignCase{"PreferencesBesideOtherTables",
+                                  std::string(kPreferencesTable) + "CREATE TABLE notes (id)",
+                                  "another program's database, holding table 'notes', table 'preferences'"},
+                      ForeignCase{"PreferencesOfAnotherShape",
+                                  "CREATE TABLE preferences (name TEXT, data BLOB)",
+                                  "another program's database, holding table 'preferences'"},
+                      ForeignCase{"OtherApplicationId",
+                                  "PRAGMA application_id = 42;" + std::string(kPreferencesTable),
+                                  "its application id is 42"}),
+    NameOf<std::string>);
+
+// Runs body in a child process without root's rights, where file modes hold; its exit code.
+int RunUnprivileged(const fs::path& folder, const std::function<int()>& body) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && chown(folder.c_str(), kNobody, kNobody) != 0) return 100;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(101);
+        _exit(body());
+    }
+    int status = 0;
+    if (child == -1 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 102;
+    return WEXITSTATUS(status);
+}
+
+// The file's mode.
+using BlockedCase = FileCase<fs::perms>;
+class SqlitePreferenceStoreBlocked : public SqlitePreferenceStoreTest,
+                                     public ::testing::WithParamInterface<BlockedCase> {};
+
+// The file stays where it is, untouched, and keeps the player's values for a later run.
+TEST_P(SqlitePreferenceStoreBlocked, KeepsTheFileAndRunsInMemory) {
+    SqlitePreferenceStore(_file).SetInt("level", 8);
+    const std::string bytes = ReadBytes(_file);
+    fs::permissions(_file, GetParam().setup);
+
+    const std::string reason = GetParam().reason;
+    const fs::path file = _file;
+    EXPECT_EQ(RunUnprivileged(_folder.Path(),
+                              [&] {
+                                  test::LogCapture log;
+                                  SqlitePreferenceStore store(file);
+                                  if (store.IsPersistent() || store.IsForeignDatabase()) return 1;
+                                  const bool told = log.Contains(
+                                      LogChannel::Error, "Cannot open preferences file '" + file.string() +
+                                                             "' (" + reason + "); the file is left as it is");
+                                  return told ? 0 : 2;
+                              }),
+              0);
+
+    fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadBytes(_file), bytes);
+    EXPECT_TRUE(FilesStartingWith(_folder.Path(), "preferences.db.corrupt").empty());
+    EXPECT_EQ(SqlitePreferenceStore(_file).GetInt("level"), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SqlitePreferenceStoreBlocked,
+                         ::testing::Values(BlockedCase{"NoPermission", fs::perms::none,
+                                                       "the file cannot be read: Permission denied"},
+                                           BlockedCase{"ReadOnly",
+                                                       fs::perms::owner_read | fs::perms::group_read |
+                                                           fs::perms::others_read,
+                                                       "the file cannot be written"}),
+                         NameOf<fs::perms>);
+
+TEST_F(SqlitePreferenceStoreTest, LeavesAFileAnotherInstanceHoldsLocked) {
+    SqlitePreferenceStore(_file).SetInt("level", 8);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(_file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    test::LogCapture log;
+    {
+        SqlitePreferenceStore store(_file, std::chrono::milliseconds(0));
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_FALSE(store.IsForeignDatabase());
+    }
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "database is locked); the file is left as it is"));
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+
+    EXPECT_TRUE(FilesStartingWith(_folder.Path(), "preferences.db.corrupt").empty());
+    EXPECT_EQ(SqlitePreferenceStore(_file).GetInt("level"), 8);
+}
 
 TEST_F(SqlitePreferenceStoreTest, KeepsValuesInMemoryWhenNoFileCanBeOpened) {
     WriteBytes(_folder / "plain-file", "not a folder");
