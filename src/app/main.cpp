@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
+#include "app/PreferenceStoreSetup.h"
 #include "app/Screenshot.h"
 #include "app/ScreenshotTour.h"
 #include "engine/HeadlessApp.h"
@@ -19,9 +20,6 @@
 #include "gameplay/bot/LevelFile.h"
 #include "platform/AppInfo.h"
 #include "platform/Clipboard.h"
-#include "platform/PreferencePaths.h"
-#include "platform/Preferences.h"
-#include "platform/SqlitePreferenceStore.h"
 #include "platform/console/DebugConsoleSettings.h"
 #include "platform/console/DebugConsoleWindow.h"
 #include "services/GameSetup.h"
@@ -117,10 +115,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
-    // A headless run keeps its preferences in memory unless it is given a file.
-    if (!options->headless || !options->preferencesPath.empty())
-        platform::Preferences::Install(std::make_unique<platform::SqlitePreferenceStore>(
-            platform::PreferencePaths::Resolve(options->preferencesPath)));
+    if (!PreferenceStoreSetup::Install(*options, error)) {
+        std::fprintf(stderr, "ringballs: %s\n", error.c_str());
+        return 2;
+    }
     if (options->bot) return RunBot(*options);
     if (!options->screenshotTourFolder.empty()) return RunScreenshotTour(*options);
     return options->headless ? RunHeadless(*options) : RunInWindow(*options);
