@@ -24,6 +24,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/GameSetup.h"
@@ -103,8 +104,11 @@ void BuildSimulatedAds(engine::Scene& scene) {
     background.AddComponent<BannerBackgroundElement>();
 
     engine::GameObject& banner = BottomStrip(canvas, "Banner");
-    ScreenWidgets::Fill(banner, kBannerColor);
-    ScreenWidgets::Label(banner, "Simulated banner ad", 40).SetColor(engine::Color{0.1f, 0.1f, 0.1f, 1.0f});
+    // A simulated banner leads nowhere: taps go on to the game's own controls beneath it.
+    ScreenWidgets::Fill(banner, kBannerColor).SetRaycastTarget(false);
+    engine::ui::Text& caption = ScreenWidgets::Label(banner, "Simulated banner ad", 40);
+    caption.SetColor(engine::Color{0.1f, 0.1f, 0.1f, 1.0f});
+    caption.SetRaycastTarget(false);
     banner.SetActive(false);
     view.BannerStrip = &banner;
 

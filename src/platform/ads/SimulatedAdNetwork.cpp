@@ -15,8 +15,8 @@ SimulatedAdNetwork::SimulatedAdNetwork(Settings settings) : _settings(settings) 
     _settings.adSeconds = std::max(0.0, _settings.adSeconds);
 }
 
-bool SimulatedAdNetwork::Fills() const {
-    return engine::Random::Shared().Value() < _settings.fillRate;
+bool SimulatedAdNetwork::Fills() {
+    return _fillDraws.Value() < _settings.fillRate;
 }
 
 void SimulatedAdNetwork::Init(const std::string&, AdUnitType unit) {

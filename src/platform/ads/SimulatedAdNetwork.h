@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Event.h"
+#include "engine/Random.h"
 #include "platform/ads/AdCallbackQueue.h"
 #include "platform/ads/AdNetwork.h"
 
@@ -49,7 +50,7 @@ public:
     void ShowRewardedVideo() override;
 
 private:
-    bool Fills() const;
+    bool Fills();
     void FetchRewardedVideo();
     void Show(ShownAd ad, const char* adUnit);
     void CountDown();
@@ -57,6 +58,8 @@ private:
     static void ReportImpression(const char* adUnit);
 
     Settings _settings;
+    // Its own draws, so whether ads fill never moves the game's random sequence.
+    engine::Random _fillDraws;
     bool _bannerLoaded = false;
     bool _bannerDisplayed = false;
     bool _interstitialReady = false;
