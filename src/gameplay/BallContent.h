@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/BallSetID.h"
+#include "gamedata/BallSetID.h"
 #include "gameplay/BallModifier.h"
 
 // Registers the built-in ball content with the resources: per ball set the four colour balls, their

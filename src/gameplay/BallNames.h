@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "economy/BallSetID.h"
+#include "gamedata/BallSetID.h"
 #include "gameplay/BallId.h"
 #include "gameplay/BallModifier.h"
 #include "gameplay/BallSpecialty.h"

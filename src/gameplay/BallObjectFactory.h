@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "economy/BallSetID.h"
 #include "engine/Resources.h"
+#include "gamedata/BallSetID.h"
 #include "gameplay/IBallObjectFactory.h"
 
 // Builds ball objects of one ball set from the built-in ball templates, choosing the colour of

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "economy/BallSetID.h"
-#include "economy/RewardChestType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/render/Sprite.h"
+#include "gamedata/BallSetID.h"
+#include "gamedata/RewardChestType.h"
 #include "gameplay/BallDataModel.h"
 #include "gameplay/BallModifierBehaviour.h"
 #include "gameplay/LoseConditionTypes.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/SingletonBehaviour.h"
-#include "economy/BallSetID.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "gamedata/BallSetID.h"
 #include "gameplay/GameInfo.h"
 #include "gameplay/LevelInfoContainer.h"
 

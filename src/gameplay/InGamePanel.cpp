@@ -2,7 +2,7 @@
 
 #include "ads/OstAdController.h"
 #include "engine/GameObject.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/GameController.h"
 
 void InGamePanel::Open(std::shared_ptr<PanelParams> params) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/CoroutineController.h"
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameStateController.h"
 #include "gameplay/ThrowingBallBehaviour.h"

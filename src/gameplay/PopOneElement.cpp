@@ -1,7 +1,7 @@
 #include "gameplay/PopOneElement.h"
 
-#include "economy/PlayerData.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 
 void PopOneElement::OnEnable() {
     PowerUpElement::OnEnable();

@@ -1,7 +1,7 @@
 #include "gameplay/RainbowBallElement.h"
 
-#include "economy/PlayerData.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 
 void RainbowBallElement::OnEnable() {
     PowerUpElement::OnEnable();

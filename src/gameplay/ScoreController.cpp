@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "economy/PlayerData.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/ring/BallSortingController.h"
 #include "gameplay/score/FloatingTextController.h"

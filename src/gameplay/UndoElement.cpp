@@ -1,8 +1,8 @@
 #include "gameplay/UndoElement.h"
 
 #include "core/CoroutineController.h"
-#include "economy/PlayerData.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 
 void UndoElement::OnEnable() {

@@ -7,14 +7,14 @@
 
 #include "core/CoroutineController.h"
 #include "core/Extensions.h"
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/ScoreController.h"
 #include "gameplay/score/FloatingTextController.h"
 

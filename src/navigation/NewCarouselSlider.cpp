@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/CoroutineController.h"
-#include "economy/PlayerData.h"
 #include "economy/ProfileController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -15,7 +14,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "leaderboards/KorLeaderboardController.h"
 #include "leaderboards/LeaderboardConfig.h"

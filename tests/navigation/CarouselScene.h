@@ -13,7 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFixture.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/GameController.h"
 #include "leaderboards/KorLeaderboardController.h"
 #include "navigation/BottomTabButtonsElement.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CarouselScene.h"
-#include "economy/PlayerData.h"
 #include "engine/ui/PointerEventData.h"
+#include "gamedata/PlayerData.h"
 #include "navigation/PopupManager.h"
 #include "services/OstGmControllerBase.h"
 

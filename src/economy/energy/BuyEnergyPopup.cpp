@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "core/KiloFormatter.h"
-#include "economy/PlayerData.h"
 #include "economy/energy/BuyEnergyPopupParams.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/shop/ShopController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 
 void BuyEnergyPopup::SetSceneValues(SceneValues values) {
     _purchaseAmountText = values.purchaseAmountText;

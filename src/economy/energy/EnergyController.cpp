@@ -9,11 +9,11 @@
 
 #include "core/CoroutineController.h"
 #include "core/DateTimeText.h"
-#include "economy/PlayerData.h"
 #include "economy/energy/BuyEnergyPopupParams.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/LevelBehaviour.h"
 #include "navigation/CarouselPage.h"
 #include "navigation/ContentTypes.h"

@@ -1,11 +1,11 @@
 #include "economy/playpage/CoinTextBehaviour.h"
 
 #include "core/Extensions.h"
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 
 void CoinTextBehaviour::SetSceneValues(engine::ui::Text* coinText) {

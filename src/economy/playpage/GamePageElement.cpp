@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "economy/PlayerData.h"
 #include "economy/energy/EnergyController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"

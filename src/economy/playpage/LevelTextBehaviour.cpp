@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/CoroutineController.h"
-#include "economy/PlayerData.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 
 void LevelTextBehaviour::SetSceneValues(engine::ui::Text* levelText) {

@@ -1,10 +1,10 @@
 #include "economy/shop/BuyPowerUpPopup.h"
 
 #include "core/CoroutineController.h"
-#include "economy/PlayerData.h"
 #include "economy/shop/BuyPowerUpPopupParams.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/MainMenuPanel.h"
 
 void BuyPowerUpPopup::Open(std::shared_ptr<PopupParams> params) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "economy/PlayerData.h"
 #include "economy/shop/ShopController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 
 void ItemSaleView::Show(const ItemSale& sale) const {
     if (itemNameText) itemNameText->SetText(sale.ItemName);

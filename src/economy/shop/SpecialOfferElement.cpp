@@ -3,7 +3,7 @@
 #include "economy/shop/ShopController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "services/OstGm.h"
 #include "services/OstRemoteSettingsProvider.h"
 

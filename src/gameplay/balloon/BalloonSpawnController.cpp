@@ -7,7 +7,6 @@
 
 #include "core/DateTimeText.h"
 #include "core/NumberText.h"
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -16,7 +15,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Screen.h"
 #include "engine/world/SplinePath.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/balloon/MultiplierBalloonBehaviour.h"

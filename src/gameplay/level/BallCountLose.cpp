@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 
 void BallCountLose::Awake() {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/GameStateController.h"
 #include "gameplay/level/ContinueOfferPopupParams.h"
 #include "navigation/ContentTypes.h"

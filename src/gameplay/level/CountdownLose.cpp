@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/level/RemainingResourceConsumingBehaviour.h"
 #include "navigation/Nav.h"

@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameStateController.h"
 #include "gameplay/LevelBehaviour.h"

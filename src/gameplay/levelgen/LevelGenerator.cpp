@@ -1,6 +1,6 @@
 #include "gameplay/levelgen/LevelGenerator.h"
 
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 
 LevelGenerator::LevelGenerator(std::uint64_t seed, int runs)
     : _seed(seed),

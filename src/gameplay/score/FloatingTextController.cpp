@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/world/Camera.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/ScoreController.h"

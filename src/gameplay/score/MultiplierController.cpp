@@ -1,10 +1,10 @@
 #include "gameplay/score/MultiplierController.h"
 
 #include "core/DateTimeText.h"
-#include "economy/PlayerData.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "gameplay/balloon/MultiplierBalloonElement.h"
 #include "services/OstGm.h"

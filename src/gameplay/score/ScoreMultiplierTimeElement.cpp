@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "core/CoroutineController.h"
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "gameplay/score/MultiplierController.h"
 

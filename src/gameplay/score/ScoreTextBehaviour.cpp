@@ -1,10 +1,10 @@
 #include "gameplay/score/ScoreTextBehaviour.h"
 
 #include "core/Extensions.h"
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/ScoreController.h"
 
 void ScoreTextBehaviour::SetViews(engine::ui::Image* starIcon, engine::ui::Text* scoreText) {

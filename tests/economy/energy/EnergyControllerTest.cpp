@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "EnergyScene.h"
-#include "economy/PlayerData.h"
 #include "economy/energy/EnergyController.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/LevelBehaviour.h"
 #include "platform/RecordingSocialSdk.h"
 #include "services/OstGmControllerBase.h"

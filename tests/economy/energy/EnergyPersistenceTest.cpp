@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "EnergyScene.h"
-#include "economy/PlayerData.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/LevelBehaviour.h"
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferenceStore.h"

@@ -9,11 +9,11 @@
 
 #include "core/DateTime.h"
 #include "core/DateTimeText.h"
-#include "economy/PlayerData.h"
 #include "economy/energy/EnergyController.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
+#include "gamedata/PlayerData.h"
 #include "platform/Preferences.h"
 #include "services/OstGm.h"
 #include "services/OstRemoteSettingsProvider.h"

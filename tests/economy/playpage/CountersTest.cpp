@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/PlayerData.h"
 #include "economy/playpage/CoinTextBehaviour.h"
 #include "economy/playpage/LevelTextBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 
 namespace {

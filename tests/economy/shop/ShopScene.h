@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "ads/OstAdController.h"
-#include "economy/PlayerData.h"
 #include "economy/shop/PurchaseFailedOverlay.h"
 #include "economy/shop/PurchaseSuccessfulOverlay.h"
 #include "economy/shop/ShopContentElement.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopItemElement.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/ScreenScene.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "FlowScene.h"
-#include "economy/PlayerData.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/BallFactoryContainer.h"
 #include "gameplay/BallObjectFactory.h"
-#include "gameplay/GameConfig.h"
 
 using flow::FlowScene;
 using flow::WithId;

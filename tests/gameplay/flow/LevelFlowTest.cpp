@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowScene.h"
-#include "economy/PlayerData.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/UndoElement.h"
 
 using flow::FlowScene;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "LevelRecords.h"
-#include "economy/PlayerData.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Time.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 #include "gameplay/level/LevelDriver.h"

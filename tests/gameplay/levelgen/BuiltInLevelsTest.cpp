@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSoundness.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/LevelInfoContainer.h"
 #include "gameplay/levelgen/LevelPlanner.h"
 #include "services/GameSetup.h"

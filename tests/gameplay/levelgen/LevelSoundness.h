@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "gamedata/GameConfig.h"
 #include "gameplay/BallColourPool.h"
-#include "gameplay/GameConfig.h"
 #include "gameplay/GameInfo.h"
 #include "gameplay/levelgen/QuestPace.h"
 

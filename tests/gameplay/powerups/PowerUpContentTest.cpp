@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/PopOneElement.h"
 #include "gameplay/RainbowBallElement.h"
 #include "gameplay/UndoElement.h"

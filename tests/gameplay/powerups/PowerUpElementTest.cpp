@@ -8,7 +8,6 @@
 
 #include "ads/AdScene.h"
 #include "ads/RewardedAdTrigger.h"
-#include "economy/PlayerData.h"
 #include "economy/shop/BuyCoinPopupParams.h"
 #include "economy/shop/BuyPowerUpPopupParams.h"
 #include "economy/shop/ShopController.h"
@@ -16,8 +15,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/BallBehaviour.h"
-#include "gameplay/GameConfig.h"
 #include "gameplay/PopOneElement.h"
 #include "gameplay/RainbowBallElement.h"
 #include "gameplay/ThrowingBallBehaviour.h"

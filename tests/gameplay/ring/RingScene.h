@@ -6,7 +6,7 @@
 
 #include "../BallTestScene.h"
 #include "engine/Time.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "gameplay/ring/BallSortingController.h"
 #include "gameplay/ring/BallSpawnController.h"
 

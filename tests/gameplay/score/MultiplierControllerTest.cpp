@@ -6,12 +6,12 @@
 
 #include "core/Culture.h"
 #include "core/DateTimeText.h"
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "gameplay/balloon/MultiplierBalloonElement.h"
 #include "gameplay/score/MultiplierController.h"

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/ScoreController.h"
 #include "gameplay/ring/BallSortingController.h"

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "../level/LevelRecords.h"
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 #include "gameplay/level/LevelDriver.h"

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/PlayerData.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/ScoreController.h"
 #include "gameplay/VictoryPanel.h"
 #include "gameplay/VictoryPanelParams.h"

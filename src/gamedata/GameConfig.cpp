@@ -1,4 +1,4 @@
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 
 #include <initializer_list>
 #include <nlohmann/json.hpp>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessApp.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "platform/Preferences.h"
 #include "services/OstGm.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/IVibrationData.h"
 #include "core/ScientificFloat.h"
-#include "economy/BallSetID.h"
-#include "economy/ProfileData.h"
 #include "engine/Event.h"
+#include "gamedata/BallSetID.h"
+#include "gamedata/ProfileData.h"
 
 // The player's persisted progress and economy values over the preference store. Every write reaches
 // the store at once; "held" values are read from the store once per run and then served from memory.

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/VibrationController.h"
-#include "economy/PlayerData.h"
+#include "gamedata/PlayerData.h"
 #include "platform/Preferences.h"
 #include "services/OstGm.h"
 #include "support/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "economy/ProfileData.h"
+#include "gamedata/ProfileData.h"
 
 #include <nlohmann/json.hpp>
 

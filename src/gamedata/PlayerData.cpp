@@ -1,4 +1,4 @@
-#include "economy/PlayerData.h"
+#include "gamedata/PlayerData.h"
 
 #include <cstdlib>
 #include <exception>
@@ -9,7 +9,7 @@
 
 #include "core/VibrationController.h"
 #include "engine/Log.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
 #include "platform/Preferences.h"
 #include "services/OstGm.h"
 
