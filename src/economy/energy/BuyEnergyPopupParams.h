@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/shop/ShopItemType.h"
+#include "gamedata/ShopItemType.h"
 #include "navigation/PopupParams.h"
 
 // What the buy-energy popup offers: the missing units for coins, or fewer units for a video.

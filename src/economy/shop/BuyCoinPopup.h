@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "economy/shop/ShopItemType.h"
 #include "engine/Object.h"
+#include "gamedata/ShopItemType.h"
 #include "navigation/PopupView.h"
 
 namespace engine::ui {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/shop/ItemSale.h"
+#include "gamedata/ItemSale.h"
 #include "navigation/PopupParams.h"
 
 class BuyPowerUpPopupParams : public PopupParams, public ItemSale {

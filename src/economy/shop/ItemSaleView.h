@@ -1,7 +1,7 @@
 #pragma once
 
-#include "economy/shop/ItemSale.h"
 #include "engine/Object.h"
+#include "gamedata/ItemSale.h"
 
 namespace engine::ui {
 class Image;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "economy/shop/PurchaseType.h"
-#include "economy/shop/ShopItemType.h"
 #include "engine/Object.h"
+#include "gamedata/ShopItemType.h"
 #include "services/SerializableRemoteValue.h"
 
 class ShopItemElement;

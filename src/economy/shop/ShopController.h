@@ -7,11 +7,11 @@
 #include "core/SingletonBehaviour.h"
 #include "economy/shop/GrantedPurchases.h"
 #include "economy/shop/PurchaseItem.h"
-#include "economy/shop/ShopItemType.h"
 #include "economy/shop/TimerState.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "gamedata/ShopItemType.h"
 
 namespace engine {
 class GameObject;

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "economy/shop/ShopItemType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "gamedata/ShopItemType.h"
 
 namespace engine::ui {
 class Text;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "economy/shop/ItemSale.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "gamedata/ItemSale.h"
 #include "gameplay/PowerUpType.h"
 
 class RewardedAdTrigger;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "economy/shop/ShopItemType.h"
 #include "engine/render/Sprite.h"
+#include "gamedata/ShopItemType.h"
 
 // A coin sale of an item, as the power-up popup and the coin-purchase overlay show it.
 struct ItemSale {
