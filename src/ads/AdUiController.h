@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ads/AdUserResult.h"
 #include "core/AdFormat.h"
+#include "core/AdUserResult.h"
 #include "engine/Component.h"
 
 // Shows the ad wrapper's own rewarded wait (the loading overlay, then the ads-not-ready overlay

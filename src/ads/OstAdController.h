@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdNetworkResult.h"
-#include "ads/AdUserResult.h"
 #include "ads/StartInterstitialResult.h"
 #include "core/AdFormat.h"
+#include "core/AdNetworkResult.h"
+#include "core/AdUserResult.h"
 #include "core/DateTime.h"
 #include "core/OstLog.h"
 #include "core/SingletonBehaviour.h"

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "ads/AdNetworkResult.h"
-#include "ads/AdUserResult.h"
 #include "ads/RewardedTriggerPipe.h"
 #include "core/AdFormat.h"
+#include "core/AdNetworkResult.h"
+#include "core/AdUserResult.h"
 #include "core/OstLog.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"

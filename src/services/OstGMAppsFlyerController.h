@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdNetworkResult.h"
-#include "ads/AdUserResult.h"
-#include "ads/OstImpressionData.h"
 #include "core/AdFormat.h"
+#include "core/AdNetworkResult.h"
+#include "core/AdUserResult.h"
+#include "core/OstImpressionData.h"
 #include "core/OstLog.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/Event.h"
