@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "ads/AdEventRelay.h"
 #include "app/AdScreens.h"
 #include "app/ContentRegistry.h"
 #include "app/ContinueOfferScreens.h"
@@ -44,8 +45,9 @@ void GameScene::Build(engine::Scene& scene) {
     // Scene values are set before the components wake, at the end of this batch.
     const GameSetup setup = GameSetup::Load();
     scene.CreateObject("OstGmController").AddComponent<OstGmController>().SetSceneValues(setup);
-    scene.CreateObject("OstGMAppsFlyerController").AddComponent<OstGMAppsFlyerController>().DevToken =
-        setup.AttributionDevKey;
+    engine::GameObject& attribution = scene.CreateObject("OstGMAppsFlyerController");
+    attribution.AddComponent<OstGMAppsFlyerController>().DevToken = setup.AttributionDevKey;
+    attribution.AddComponent<AdEventRelay>();
     NavigationSceneBuilder::Build(scene, Content());
     LeaderboardObjects::Build(scene);
     ShopScreens::Build(scene);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "ads/OstAdController.h"
 #include "core/BoolText.h"
 #include "engine/Event.h"
 #include "engine/Time.h"
@@ -13,11 +12,6 @@ using platform::SocialSdk;
 namespace {
 
 engine::Subscription& StatusSubscription() {
-    static engine::Subscription subscription;
-    return subscription;
-}
-
-engine::Subscription& AdStartedSubscription() {
     static engine::Subscription subscription;
     return subscription;
 }
@@ -33,7 +27,6 @@ void OstFacebookController::Initialize() {
         sdk.Init(&InitCallback, &OnHideGame);
         Log().Debug("Initializing Facebook SDK", "Initialize");
     }
-    AdStartedSubscription() = engine::Subscription(OstAdController::AdStarted, &OnAdStarted);
 }
 
 void OstFacebookController::InitCallback() {

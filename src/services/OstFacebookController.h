@@ -12,7 +12,7 @@
 // its advertiser-tracking flag from the tracking consent and logs a few app events.
 class OstFacebookController {
 public:
-    // A start-up hook: starts the SDK and listens to the ad shows.
+    // A start-up hook: starts the SDK.
     static void Initialize();
     // The SDK's callbacks.
     static void InitCallback();
@@ -24,6 +24,7 @@ public:
     static void SendCustomEvent(const std::string& eventKey,
                                 const std::optional<platform::SocialSdk::Parameters>& customParameters);
     static void SendLevelReachedEvent(int levelReached);
+    // Handed the ad shows by the ads' relay.
     static void OnAdStarted(AdFormat adFormat);
 
 private:

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "ads/OstAd.h"
-#include "ads/OstAdController.h"
 #include "core/BoolText.h"
 #include "core/NumberText.h"
 #include "engine/GameObject.h"
@@ -32,24 +30,6 @@ void OstGMAppsFlyerController::Start() {
             OstGmIDFAController::AuthorizationStatusChanged,
             [this](IDFAAuthorizationStatus status) { OnAuthorizationStatusChanged(status); }));
     }
-    _subscriptions.push_back(engine::Subscription(
-        OstAd::ImpressionTracked, [this](const OstImpressionData& data) { OnImpressionTracked(data); }));
-    _subscriptions.push_back(engine::Subscription(OstAdController::InterstitialStartAttempted,
-                                                  [this] { OnInterstitialAttempted(); }));
-    _subscriptions.push_back(engine::Subscription(OstAdController::RewardedStartAttempted,
-                                                  [this] { OnRewardedStartAttempted(); }));
-    _subscriptions.push_back(
-        engine::Subscription(OstAdController::AdStarted, [this](AdFormat format) { OnAdStarted(format); }));
-    _subscriptions.push_back(engine::Subscription(
-        OstAdController::RewardedVideoFinished,
-        [this](const std::string& source, AdUserResult result) { OnRewardedVideoFinished(source, result); }));
-    _subscriptions.push_back(engine::Subscription(
-        OstAdController::AdRequestResult,
-        [this](AdFormat format, AdNetworkResult result) { OnAdRequestResult(format, result); }));
-    _subscriptions.push_back(
-        engine::Subscription(OstAdController::AdFinished,
-                             [this](AdFormat format, AdUserResult result) { OnAdFinished(format, result); }));
-
     AttributionSdk& sdk = AttributionSdk::Current();
     sdk.SetIsDebug(false);
     sdk.StartAdRevenue();

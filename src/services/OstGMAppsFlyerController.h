@@ -20,7 +20,8 @@
 // Connects the game to the install-attribution SDK (platform::AttributionSdk::Current()): starts it
 // with the application's identity, stores the install's conversion data for the game-manager server
 // and asks for the attribution report, and turns the ad events into the SDK's in-app events and
-// ad-revenue records. It lives for the whole run and is the SDK's listener.
+// ad-revenue records (handed to it by the ads' relay). It lives for the whole run and is the SDK's
+// listener.
 class OstGMAppsFlyerController : public SingletonBehaviour<OstGMAppsFlyerController>,
                                  public platform::AttributionListener {
 public:

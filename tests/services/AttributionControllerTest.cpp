@@ -1,4 +1,3 @@
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/OstAd.h"
-#include "ads/OstAdController.h"
 #include "engine/HeadlessApp.h"
 #include "platform/AppInfo.h"
 #include "platform/DesktopAttributionSdk.h"
@@ -97,78 +94,6 @@ TEST_F(AttributionControllerTest, WithoutAnApplicationIdentifierTheSdkStartsUnin
     EXPECT_FALSE(sdk->collectAndroidId);
     EXPECT_EQ(sdk->starts, 1);
     EXPECT_TRUE(log.Contains(LogChannel::Warning, "cannot be initialized without an application identifier"));
-}
-
-TEST_F(AttributionControllerTest, AdEventsBecomeInAppEvents) {
-    Load();
-    struct Case {
-        const char* name;
-        std::function<void()> raise;
-        std::optional<Event> sent;
-    };
-    const std::vector<Case> cases{
-        {"interstitial attempt", [] { OstAdController::InterstitialStartAttempted.Raise(); },
-         Event{"InterstitialAttempt", std::nullopt}},
-        {"rewarded attempt", [] { OstAdController::RewardedStartAttempted.Raise(); },
-         Event{"RewardedAttempt", std::nullopt}},
-        {"interstitial show", [] { OstAdController::AdStarted.Raise(AdFormat::Interstitial); },
-         Event{"InterstitialShow", std::nullopt}},
-        {"rewarded show", [] { OstAdController::AdStarted.Raise(AdFormat::RewardedVideo); },
-         Event{"RewardedShow", std::nullopt}},
-        {"banner show", [] { OstAdController::AdStarted.Raise(AdFormat::Banner); }, std::nullopt},
-        {"banner loaded",
-         [] { OstAdController::AdRequestResult.Raise(AdFormat::Banner, AdNetworkResult::Fill); },
-         Event{"BannerWatched", std::nullopt}},
-        {"banner not filled",
-         [] { OstAdController::AdRequestResult.Raise(AdFormat::Banner, AdNetworkResult::NoFill); },
-         std::nullopt},
-        {"interstitial loaded",
-         [] { OstAdController::AdRequestResult.Raise(AdFormat::Interstitial, AdNetworkResult::Fill); },
-         std::nullopt},
-        {"rewarded not ready",
-         [] { OstAdController::AdFinished.Raise(AdFormat::RewardedVideo, AdUserResult::NotAvailable); },
-         Event{"RewardedNotReady", std::nullopt}},
-        {"rewarded watched",
-         [] { OstAdController::AdFinished.Raise(AdFormat::RewardedVideo, AdUserResult::Watched); },
-         std::nullopt},
-        {"rewarded details",
-         [] { OstAdController::RewardedVideoFinished.Raise("continue", AdUserResult::Aborted); },
-         Event{"RewardedVideoDetails",
-               AttributionSdk::Values{{"Reason", "continue"}, {"Result", "Aborted"}}}},
-        {"rewarded without reason",
-         [] { OstAdController::RewardedVideoFinished.Raise("", AdUserResult::Watched); }, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        sdk->events.clear();
-        c.raise();
-        EXPECT_EQ(sdk->events, c.sent ? std::vector<Event>{*c.sent} : std::vector<Event>{});
-    }
-    EXPECT_TRUE(log.Contains(LogChannel::Warning, "Video source is EMPTY!"));
-    EXPECT_TRUE(log.Contains("Reported rewarded video attempt"));
-}
-
-TEST_F(AttributionControllerTest, ImpressionsAreLoggedAsAdRevenue) {
-    Load();
-    OstAd::ImpressionTracked.Raise(OstImpressionData{"rewarded_video", "network-a", 0.0125, "USD",
-                                                     "instance-7", "GB", "continue", "payload-1"});
-    ASSERT_EQ(sdk->adRevenues.size(), 1u);
-    const RecordingAttributionSdk::AdRevenue& revenue = sdk->adRevenues[0];
-    EXPECT_EQ(revenue.network, "network-a");
-    EXPECT_EQ(revenue.mediationNetwork, platform::MediationNetworkType::AdMediation);
-    EXPECT_EQ(revenue.revenue, 0.0125);
-    EXPECT_EQ(revenue.currency, "USD");
-    EXPECT_EQ(revenue.values, (AttributionSdk::Values{{"ad_format", "instance-7"},
-                                                      {"ad_unit", "rewarded_video"},
-                                                      {"ad_network", "network-a"},
-                                                      {"revenue", "0.0125"},
-                                                      {"currency", "USD"},
-                                                      {"country", "GB"},
-                                                      {"placement", "continue"},
-                                                      {"ecpmPayload", "payload-1"}}));
-    EXPECT_TRUE(
-        log.Contains("AppsFlyerAdRevenue tracked impression data: instance-7, rewarded_video, "
-                     "network-a, 0.0125, USD, GB, continue, payload-1"));
 }
 
 TEST_F(AttributionControllerTest, ConversionDataIsStoredFilteredOnTheFirstLaunchOnly) {

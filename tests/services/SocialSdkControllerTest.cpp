@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/OstAdController.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -82,20 +81,13 @@ TEST_F(SocialSdkControllerTest, AnInitialisedSdkIsActivatedAtOnce) {
     EXPECT_TRUE(log.Contains("Facebook SDK is already INITIALIZED!"));
 }
 
-TEST_F(SocialSdkControllerTest, AdShowsAndTheGameEventsBecomeAppEvents) {
+TEST_F(SocialSdkControllerTest, TheGameEventsBecomeAppEvents) {
     sdk->initialized = true;
     OstFacebookController::Initialize();
-    for (const AdFormat format : {AdFormat::None, AdFormat::Banner, AdFormat::Interstitial,
-                                  AdFormat::RewardedVideo, AdFormat::Native}) {
-        OstAdController::AdStarted.Raise(format);
-    }
     OstFacebookController::SendLevelReachedEvent(1);
     OstFacebookController::SendCustomEvent("EnergyDepleted", std::nullopt);
 
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"InterstitialShow", "RewardedShow", "level_reached_1",
-                                                      "EnergyDepleted"}));
-    EXPECT_TRUE(log.Contains("Reported InterstitialShow"));
-    EXPECT_TRUE(log.Contains("Reported RewardedShow"));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"level_reached_1", "EnergyDepleted"}));
     EXPECT_TRUE(log.Contains("Sending level reached event: 1"));
     EXPECT_TRUE(log.Contains("Sending custom event: EnergyDepleted"));
 }
