@@ -8,7 +8,6 @@
 #include "core/BoolText.h"
 #include "core/CoroutineController.h"
 #include "core/DateTimeText.h"
-#include "economy/shop/ShopController.h"
 #include "engine/Scene.h"
 #include "platform/Preferences.h"
 #include "platform/ads/AdNetwork.h"
@@ -19,15 +18,6 @@ namespace {
 
 double SecondsBetween(DateTime from, DateTime to) {
     return std::chrono::duration<double>(to - from).count();
-}
-
-bool IsNoAdsProduct(const std::string& productId) {
-    ShopController* shop = ShopController::Instance();
-    if (!shop) return false;
-    for (const PurchaseItem& item : shop->PurchaseItems) {
-        if (item.Id == productId && HasFlag(item.Type, PurchaseType::NoAds)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -210,7 +200,7 @@ void OstAdController::SetIsForcedAdsActive(bool value) {
 }
 
 void OstAdController::OnPurchaseFinished(const platform::PurchaseReceipt& receipt) {
-    if (IsNoAdsProduct(receipt.productId)) SetIsForcedAdsActive(false);
+    if (IsNoAdsProduct && IsNoAdsProduct(receipt.productId)) SetIsForcedAdsActive(false);
 }
 
 DateTime OstAdController::DisabledUntilOrNow() const {

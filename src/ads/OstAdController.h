@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
     static inline engine::Event<> DisableForcedAdTimerFinished;
     static inline engine::Event<> RewardedStartAttempted;
     static inline engine::Event<bool> IsForcedAdsActiveChanged;
+
+    // Whether buying a product removes the ads; the scene sets it to ask the shop. Unset, none does.
+    static inline std::function<bool(const std::string& productId)> IsNoAdsProduct;
 
     // Created when the controller starts.
     std::unique_ptr<RemoteInt> InterstitialCooldown;

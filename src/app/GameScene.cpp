@@ -6,6 +6,7 @@
 #include "app/ContinueOfferScreens.h"
 #include "app/DebugTools.h"
 #include "app/EconomyScreens.h"
+#include "app/GameLinks.h"
 #include "app/LeaderboardObjects.h"
 #include "app/LevelFlowScreens.h"
 #include "app/MainMenuScreens.h"
@@ -41,6 +42,7 @@ ContentRegistry GameScene::Content() {
 }
 
 void GameScene::Build(engine::Scene& scene) {
+    GameLinks::Install();
     scene.CreateObject("GameScene");
     // Scene values are set before the components wake, at the end of this batch.
     const GameSetup setup = GameSetup::Load();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/EconomyScreens.h"
+#include "app/MainMenuPages.h"
 #include "app/ScreenWidgets.h"
 #include "app/ShopScreens.h"
 #include "economy/ProfileController.h"
@@ -148,20 +149,19 @@ engine::GameObject& MainMenuCarousel::Build(engine::GameObject& panel) {
         });
     }
 
-    slider.SetSceneValues(
-        {.scaler = panel.GetComponentInParent<engine::ui::CanvasScaler>(),
-         .viewRoot = &Rect(view),
-         .contentRoot = &contentRect,
-         .scroller = &scroller,
-         .bottomTabButtonsElement = &tabBar,
-         .profileController =
-             &scene.CreateObject("Profile", &panel.transform()).AddComponent<ProfileController>(),
-         .pages = {pages.begin(), pages.end()},
-         .shopPage = pages[0],
-         .leaderboardPage = pages[1],
-         .gamePage = pages[2],
-         .skinShopPage = pages[3]});
+    slider.SetSceneValues({.scaler = panel.GetComponentInParent<engine::ui::CanvasScaler>(),
+                           .viewRoot = &Rect(view),
+                           .contentRoot = &contentRect,
+                           .scroller = &scroller,
+                           .bottomTabButtonsElement = &tabBar,
+                           .pages = {pages.begin(), pages.end()},
+                           .shopPage = pages[0],
+                           .leaderboardPage = pages[1],
+                           .gamePage = pages[2],
+                           .skinShopPage = pages[3]});
     tabBar.SetSceneValues({&slider, &bar.transform(), std::move(buttons)});
+    root.AddComponent<MainMenuPages>().SetSceneValues(
+        &slider, &scene.CreateObject("Profile", &panel.transform()).AddComponent<ProfileController>());
 
     EconomyScreens::BuildPlayPage(pages[2]->gameObject());
     ShopScreens::BuildShopPage(pages[0]->gameObject());

@@ -13,9 +13,6 @@
 #include "core/DeepCopyExtension.h"
 #include "core/ListExtensions.h"
 #include "core/VibrationController.h"
-#include "economy/energy/EnergyController.h"
-#include "economy/rewards/KorRewardsController.h"
-#include "economy/shop/ShopController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -27,12 +24,12 @@
 #include "gameplay/BallObjectFactory.h"
 #include "gameplay/ConfettiBehaviour.h"
 #include "gameplay/DatabaseController.h"
+#include "gameplay/IGameEconomy.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/LevelOrderText.h"
 #include "gameplay/ScoreController.h"
 #include "gameplay/VictoryPanelParams.h"
 #include "gameplay/level/LevelContent.h"
-#include "leaderboards/LeaderboardConfig.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/NewCarouselSlider.h"
@@ -110,8 +107,7 @@ void GameController::CompleteStartUp() {
         }
         SetActiveBallSetID(static_cast<BallSetID>(set));
     }
-    if (LeaderboardConfig::Instance().LeaderboardEnabled.Value()) KorRewardsController::NotifyRewards();
-    if (EnergyController* energy = EnergyController::Instance()) energy->Initialization();
+    if (IGameEconomy* economy = IGameEconomy::Current()) economy->OnGameDataLoaded();
     DecomposeLevelOrder();
     ToggleLoadingView(false);
     Initialized.Raise();
@@ -136,8 +132,8 @@ void GameController::DecomposeLevelOrder() {
 }
 
 void GameController::LoadLevel() {
-    EnergyController* energy = EnergyController::Instance();
-    if (energy && !energy->CheckForSufficientEnergy()) return;
+    IGameEconomy* economy = IGameEconomy::Current();
+    if (economy && !economy->CanStartLevel()) return;
     if (_activeBallSetChanged) ChangeActiveBallSet();
     std::optional<GameInfo> level = PickLevel();
     if (!level) {
@@ -258,12 +254,8 @@ void GameController::TryShowingInterstitial(bool afterMerge, std::optional<std::
         if (!(elapsed > static_cast<double>(factor * static_cast<float>(ads->CurrentInterstitialCooldown))))
             return;
     }
-    ShopController* shop = config.ShopEnabled ? ShopController::Instance() : nullptr;
-    const int period = config.SpecialOfferPeriod.Value();
-    if (shop && config.SpecialOfferEnabled.Value() && !PlayerData::SpecialOfferBought() &&
-        ads->IsForcedAdsActive() && shop->TimerState() == TimerState::Running && period != 0 &&
-        PlayerData::InterstitialCount % period == 0) {
-        shop->OpenSpecialOfferPopup();
+    IGameEconomy* economy = IGameEconomy::Current();
+    if (economy && economy->OpenSpecialOfferInsteadOfInterstitial()) {
         PlayerData::InterstitialCount = 1;
         ads->InterstitialLastShownAt = DateTime::UtcNow();
         return;

@@ -7,7 +7,6 @@
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/ring/BallSortingController.h"
 #include "gameplay/score/FloatingTextController.h"
-#include "leaderboards/LeaderboardController.h"
 #include "services/OstGmControllerBase.h"
 
 ScientificFloat ScoreController::AddScore(int ballCount) {
@@ -49,7 +48,7 @@ void ScoreController::ApplicationQuit() {
 
 void ScoreController::VictoryScreenClosing(const ScientificFloat& score) {
     PlayerData::SetScore(PlayerData::Score() + score);
-    if (LeaderboardController* leaderboard = LeaderboardController::Instance()) leaderboard->SendScore(score);
+    LevelScoreAdded.Raise(score);
     ScoreChanged.Raise(PlayerData::Score());
     _quitHandOver.Reset();
 }

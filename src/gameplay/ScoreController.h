@@ -17,6 +17,8 @@ public:
 
     // The total to display.
     static inline engine::Event<ScientificFloat> ScoreChanged;
+    // A won level's score, once added to the player's score as the victory screen closes.
+    static inline engine::Event<const ScientificFloat&> LevelScoreAdded;
     // The second or a later match of one resolution, with its number.
     static inline engine::Event<int> OnComboMerge;
     engine::Event<const MergeData&> OnPointsGained;

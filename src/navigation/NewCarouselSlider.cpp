@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/CoroutineController.h"
-#include "economy/ProfileController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/RenderSystem.h"
@@ -14,12 +13,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "gamedata/GameConfig.h"
-#include "gamedata/PlayerData.h"
-#include "gameplay/GameController.h"
-#include "leaderboards/KorLeaderboardController.h"
-#include "leaderboards/LeaderboardConfig.h"
-#include "leaderboards/LeaderboardControllerOmbra.h"
 #include "navigation/BottomTabButtonsElement.h"
 #include "navigation/CarouselButtonBehaviour.h"
 #include "navigation/CarouselPage.h"
@@ -36,7 +29,6 @@ void NewCarouselSlider::SetSceneValues(SceneValues values) {
     _contentRoot = values.contentRoot;
     _scroller = values.scroller;
     _bottomTabButtonsElement = values.bottomTabButtonsElement;
-    _profileController = values.profileController;
     _pages = std::move(values.pages);
     _shopPage = values.shopPage;
     _leaderboardPage = values.leaderboardPage;
@@ -59,8 +51,6 @@ void NewCarouselSlider::Awake() {
 
 void NewCarouselSlider::OnDestroy() {
     _pauseStateChanged.Reset();
-    _leaderboardInitialized.Reset();
-    _rewardUpdated.Reset();
     if (engine::ui::ScrollRect* scroller = _scroller.Get()) scroller->SetEnabled(false);
 }
 
@@ -95,48 +85,23 @@ void NewCarouselSlider::Start() {
         _contentRoot->SetSizeWithCurrentAnchors(0, _size.x);
         _contentRoot->SetSizeWithCurrentAnchors(1, _size.y);
     }
-    engine::ObjectRef<NewCarouselSlider> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        if (NewCarouselSlider* slider = self.Get()) slider->Initialize();
-    });
 }
 
-void NewCarouselSlider::Initialize() {
-    InitializePages();
+void NewCarouselSlider::Initialize(const std::vector<PageSwitch>& switches, bool swipeEnabled) {
+    for (const PageSwitch& pageSwitch : switches) TogglePage(pageSwitch.enabled, pageSwitch.page);
+    SetValues();
     engine::ObjectRef<NewCarouselSlider> self(this);
-    CoroutineController::DoAfterFixedUpdate([self] {
+    CoroutineController::DoAfterFixedUpdate([self, swipeEnabled] {
         NewCarouselSlider* slider = self.Get();
         if (!slider) return;
         engine::ui::ScrollRect* scroller = slider->_scroller.Get();
         if (scroller) scroller->SetEnabled(true);
         slider->ForceOpenPage(slider->_gamePage);
-        if (scroller) scroller->SetEnabled(GameConfig::Instance().SwipeSliderEnabled);
+        if (scroller) scroller->SetEnabled(swipeEnabled);
         CoroutineController::DoAfterGivenTime(kPageOpenFinishedSeconds, [self] {
             if (NewCarouselSlider* later = self.Get()) later->PageOpenFinished = true;
         });
     });
-}
-
-void NewCarouselSlider::InitializePages() {
-    GameConfig& config = GameConfig::Instance();
-    TogglePage(config.ShopEnabled, _shopPage);
-    TogglePage(config.RewardEnabled, _skinShopPage);
-    TogglePage(LeaderboardControllerOmbra::IsEnabled(), _leaderboardPage);
-    if (!KorLeaderboardController::IsInitialized) {
-        _leaderboardInitialized = engine::Subscription(KorLeaderboardController::Initialized, [this] {
-            _leaderboardInitialized.Reset();
-            TogglePage(LeaderboardControllerOmbra::IsEnabled(), _leaderboardPage);
-            SetValues();
-        });
-    }
-    SetValues();
-    if (!config.RewardEnabled.IsUpdated()) {
-        _rewardUpdated = engine::Subscription(config.RewardEnabled.ValueUpdated, [this] {
-            TogglePage(GameConfig::Instance().RewardEnabled, _skinShopPage);
-            SetValues();
-            _rewardUpdated.Reset();
-        });
-    }
 }
 
 void NewCarouselSlider::TogglePage(bool isPageEnabled, CarouselPage* page) {
@@ -150,6 +115,11 @@ void NewCarouselSlider::TogglePage(bool isPageEnabled, CarouselPage* page) {
     });
     for (int i = 0; i < static_cast<int>(_pages.size()); ++i) _pages[i]->transform().SetSiblingIndex(i);
     if (_bottomTabButtonsElement) _bottomTabButtonsElement->ToggleButton(isPageEnabled, page->pageButton);
+}
+
+void NewCarouselSlider::SetPageEnabled(CarouselPage* page, bool enabled) {
+    TogglePage(enabled, page);
+    SetValues();
 }
 
 void NewCarouselSlider::SetValues() {
@@ -201,7 +171,7 @@ void NewCarouselSlider::OpenPage(CarouselPage* page) {
         OpeningPage.Raise(index);
         SnapTween(page);
     }
-    if (page && page == _leaderboardPage) CheckForPlayerAccount();
+    if (page) PageComingIntoView.Raise(page);
 }
 
 void NewCarouselSlider::ForceOpenPage(CarouselPage* page) {
@@ -253,16 +223,10 @@ void NewCarouselSlider::DragEnd(engine::ui::PointerEventData& /*eventData*/) {
         _pagePositions.begin(), _pagePositions.end(),
         [position](float a, float b) { return std::abs(a - position) < std::abs(b - position); });
     _pageIndex = static_cast<int>(std::nearbyint(*nearest / _pagePositionInterval));
-    if (_leaderboardPage && IndexOf(_leaderboardPage) == _pageIndex) CheckForPlayerAccount();
+    PageComingIntoView.Raise(_pages[_pageIndex]);
     _currentFocus = _pagePositionInterval * static_cast<float>(_pageIndex);
     SnappingToPage.Raise(_pageIndex);
     SnapTween(_pages[_pageIndex]);
-}
-
-void NewCarouselSlider::CheckForPlayerAccount() {
-    if (!PlayerData::ChangedProfileNameOnce() && LeaderboardConfig::Instance().LeaderboardEnabled &&
-        _profileController)
-        _profileController->OpenNewPlayerAccountPopup();
 }
 
 void NewCarouselSlider::OnGamePauseStatusChanged(bool paused) {

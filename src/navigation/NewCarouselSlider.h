@@ -16,10 +16,9 @@ struct PointerEventData;
 
 class BottomTabButtonsElement;
 class CarouselPage;
-class ProfileController;
 
 // The main menu's horizontal carousel of full-screen pages. It snaps to the nearest page when a
-// drag ends, and hides the pages whose feature is switched off, with their tab buttons.
+// drag ends, and hides the pages the scene switches off, with their tab buttons.
 class NewCarouselSlider : public engine::Component {
 public:
     // Set with the scene, before the slider wakes.
@@ -29,7 +28,6 @@ public:
         engine::ui::RectTransform* contentRoot = nullptr;
         engine::ui::ScrollRect* scroller = nullptr;
         BottomTabButtonsElement* bottomTabButtonsElement = nullptr;
-        ProfileController* profileController = nullptr;
         std::vector<CarouselPage*> pages;
         CarouselPage* shopPage = nullptr;
         CarouselPage* leaderboardPage = nullptr;
@@ -42,6 +40,13 @@ public:
     engine::Event<int> OpeningPage;
     engine::Event<int> SnappedToPage;
     engine::Event<float> ManualScroll;
+    // A page starts to come into view: opened, or the one a drag snaps to.
+    engine::Event<CarouselPage*> PageComingIntoView;
+
+    struct PageSwitch {
+        CarouselPage* page = nullptr;
+        bool enabled = false;
+    };
 
     bool DisableAnimations = false;
     bool PageOpenFinished = false;
@@ -70,10 +75,12 @@ public:
     void DragEnd(engine::ui::PointerEventData& eventData);
 
     void TogglePage(bool isPageEnabled, CarouselPage* page);
+    // Shows or hides one page and lays the pages out again.
+    void SetPageEnabled(CarouselPage* page, bool enabled);
     void SetValues();
-    void Initialize();
-    void InitializePages();
-    void CheckForPlayerAccount();
+    // Called by the scene once the game's data has loaded, after the slider started: switches the
+    // pages, opens the game page and lets the player swipe when swipeEnabled.
+    void Initialize(const std::vector<PageSwitch>& switches, bool swipeEnabled);
     void AssignButtonWeight();
     void SnapTween(CarouselPage* page);
 
@@ -90,15 +97,12 @@ private:
     void SetScrollPosition(float value);
 
     engine::Subscription _pauseStateChanged;
-    engine::Subscription _leaderboardInitialized;
-    engine::Subscription _rewardUpdated;
 
     engine::ui::CanvasScaler* _scaler = nullptr;
     engine::ui::RectTransform* _viewRoot = nullptr;
     engine::ui::RectTransform* _contentRoot = nullptr;
     engine::ObjectRef<engine::ui::ScrollRect> _scroller;
     BottomTabButtonsElement* _bottomTabButtonsElement = nullptr;
-    ProfileController* _profileController = nullptr;
     std::vector<CarouselPage*> _pages;
     CarouselPage* _shopPage = nullptr;
     CarouselPage* _leaderboardPage = nullptr;

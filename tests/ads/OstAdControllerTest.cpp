@@ -9,7 +9,6 @@
 
 #include "ads/AdScene.h"
 #include "core/DateTimeText.h"
-#include "economy/shop/ShopController.h"
 #include "platform/Preferences.h"
 #include "platform/billing/BillingService.h"
 #include "services/OstGm.h"
@@ -145,14 +144,9 @@ TEST_F(OstAdControllerTest, AnUnreadableStoredDisableIsIgnored) {
 
 // The no-ads product ends banners and interstitials; any other product changes nothing.
 TEST_F(OstAdControllerTest, BuyingTheNoAdsProductSwitchesForcedAdsOff) {
-    ShopController& shop = app.GetScene().CreateObject("Shop").AddComponent<ShopController>();
-    PurchaseItem noAds;
-    noAds.Id = "com.ringballs.noads";
-    noAds.Type = PurchaseType::NoAds;
-    PurchaseItem coins;
-    coins.Id = "com.ringballs.coins";
-    coins.Type = PurchaseType::CoinPack;
-    shop.PurchaseItems = {coins, noAds};
+    const std::string noAds = "com.ringballs.noads";
+    const std::string coins = "com.ringballs.coins";
+    OstAdController::IsNoAdsProduct = [noAds](const std::string& id) { return id == noAds; };
     std::vector<bool> changes;
     engine::Subscription changed{OstAdController::IsForcedAdsActiveChanged,
                                  [&](bool v) { changes.push_back(v); }};
@@ -161,9 +155,9 @@ TEST_F(OstAdControllerTest, BuyingTheNoAdsProductSwitchesForcedAdsOff) {
     controller->StartBanner();
     ASSERT_TRUE(ad->IsBannerVisible);
 
-    platform::BillingService::PurchaseFinished.Raise(platform::PurchaseReceipt{coins.Id, "t1", true});
+    platform::BillingService::PurchaseFinished.Raise(platform::PurchaseReceipt{coins, "t1", true});
     EXPECT_TRUE(controller->IsForcedAdsActive());
-    platform::BillingService::PurchaseFinished.Raise(platform::PurchaseReceipt{noAds.Id, "t2", true});
+    platform::BillingService::PurchaseFinished.Raise(platform::PurchaseReceipt{noAds, "t2", true});
 
     EXPECT_EQ(changes, std::vector<bool>{false});
     EXPECT_FALSE(controller->IsForcedAdsActive());

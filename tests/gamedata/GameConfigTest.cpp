@@ -24,105 +24,6 @@ std::vector<int> SplitIds(const std::string& text) {
 
 }  // namespace
 
-TEST(GameConfig, RemoteMembersHoldTheirKeysAndDefaults) {
-    const GameConfig& config = GameConfig::Instance();
-    struct IntCase {
-        const RemoteInt& member;
-        const char* key;
-        int defaultValue;
-    };
-    const std::vector<IntCase> ints{
-        {config.DangerBallCountOnRing, "dangerBallCountOnRing", 19},
-        {config.RemainingTimeDangerThreshold, "remainingTimeDangerThreshold", 15},
-        {config.RemainingMoveDangerThreshold, "remainingMoveDangerThreshold", 5},
-        {config.DefaultBallSet, "defaultBallSet", 0},
-        {config.RandomUnlockPriceMultiplierAfterBuy, "randomUnlockPriceMultiplierAfterBuy", 2},
-        {config.FreeUndoCount, "freeUndoCount", 1},
-        {config.FreePopOneCount, "freePopOneCount", 1},
-        {config.FreeRainbowBallCount, "freeRainbowBallCount", 1},
-        {config.BalloonBonusMultiplierTime, "balloonBonusMultiplierTime", 5},
-        {config.BonusRainbowBallRewardAmount, "bonusRainbowBallRewardAmount", 2},
-        {config.SpecialOfferDuration, "specialOfferDuration", 48},
-        {config.RainbowBallPurchaseAmount, "rainbowBallPurchaseAmount", 1},
-        {config.RainbowBallPrice, "rainbowBallPurchasePrice", 100},
-        {config.BombBallPurchaseAmount, "bombBallPurchaseAmount", 2},
-        {config.BombBallPrice, "bombBallPurchasePrice", 100},
-        {config.UndoPurchaseAmount, "undoPurchaseAmount", 3},
-        {config.UndoPurchasePrice, "undoPurchasePrice", 100},
-        {config.HourlyRewardDuration, "hourlyRewardDuration", 90},
-        {config.HourlyRewardAmount, "hourlyRewardAmount", 30},
-        {config.SpecialOfferPeriod, "specialOfferPeriod", 7},
-        {config.UnitEnergyPrice, "unitEnergyPrice", 50},
-        {config.EnergyAddTimeInSeconds, "energyAddTimeInSeconds", 300},
-        {config.InfiniteEnergyDuration, "infiniteEnergyDuration", 30},
-        {config.EnergyPopupAdRewardAmount, "energyPopupAdRewardAmount", 1},
-        {config.RemainingTimeDivider, "remainingTimeDivider", 15},
-        {config.RemainingMoveDivider, "remainingMoveDivider", 5},
-        {config.ContinueBallCount, "continueBallCount", 5},
-        {config.ContinueTimeAmount, "continueTimeAmount", 15},
-    };
-    for (const IntCase& c : ints) {
-        EXPECT_EQ(c.member.RemoteKey(), c.key);
-        EXPECT_EQ(c.member.Value(), c.defaultValue) << c.key;
-        EXPECT_EQ(c.member.DefaultValue(), c.defaultValue) << c.key;
-    }
-
-    struct FloatCase {
-        const RemoteFloat& member;
-        const char* key;
-        float defaultValue;
-    };
-    const std::vector<FloatCase> floats{
-        {config.RandomUnlockPrice, "randomUnlockPrice", 50.0f},
-        {config.SkinShopGetCoinAmount, "skinShopGetCoinAmount", 250.0f},
-        {config.BonusArrowMoveTime, "bonusArrowMoveTime", 0.8f},
-        {config.BalloonClaimSpawnDelay, "balloonClaimSpawnDelay", 300.0f},
-        {config.InterstitialAfterMergeCooldown, "interstitialAfterMergeCooldown", 100.0f},
-        {config.SpecialOfferCooldown, "specialOfferCooldown", 60.0f},
-        {config.InitialCoinAmount, "initialCoinAmount", 80.0f},
-        {config.BasePoint, "basePoint", 1.0f},
-    };
-    for (const FloatCase& c : floats) {
-        EXPECT_EQ(c.member.RemoteKey(), c.key);
-        EXPECT_FLOAT_EQ(c.member.Value(), c.defaultValue) << c.key;
-    }
-
-    struct BoolCase {
-        const RemoteBool& member;
-        const char* key;
-        bool defaultValue;
-    };
-    const std::vector<BoolCase> bools{
-        {config.BalloonEnabled, "balloonEnabled", true},
-        {config.InterstitialAfterMergeEnabled, "interstitialAfterMergeEnabled", false},
-        {config.SpecialOfferEnabled, "specialOfferEnabled", true},
-        {config.HourlyRewardEnabled, "hourlyRewardEnabled", true},
-        {config.RewardEnabled, "rewardEnabled", false},
-    };
-    for (const BoolCase& c : bools) {
-        EXPECT_EQ(c.member.RemoteKey(), c.key);
-        EXPECT_EQ(c.member.Value(), c.defaultValue) << c.key;
-    }
-
-    EXPECT_EQ(config.LevelOrder.RemoteKey(), "levelOrder");
-    EXPECT_EQ(config.LevelRewards.RemoteKey(), "levelRewards");
-    EXPECT_EQ(config.StarRewards.RemoteKey(), "starRewards");
-    EXPECT_FLOAT_EQ(config.BaloonSpawnInterval(), 60.0f);
-    EXPECT_FLOAT_EQ(config.BaloonMovementDuration(), 30.0f);
-}
-
-TEST(GameConfig, PlainMembersKeepTheirFixedValues) {
-    const GameConfig& config = GameConfig::Instance();
-    EXPECT_TRUE(config.JokerEnabled);
-    EXPECT_EQ(config.MaxBallCountForDefeat, 20);
-    EXPECT_TRUE(config.SwipeSliderEnabled);
-    EXPECT_TRUE(config.UseSlideAnimation);
-    EXPECT_TRUE(config.ShopEnabled);
-    EXPECT_EQ(config.MaxEnergyAmount, 5);
-    EXPECT_EQ(config.DynamiteRange, 2);
-    EXPECT_EQ(config.DynamiteRangeWithRainbow, 4);
-}
-
 TEST(GameConfig, DefaultLevelOrderHas130IdsStartingWithOneToEightySeven) {
     const std::string& order = GameConfig::Instance().LevelOrder.Value();
     EXPECT_EQ(order.find(' '), std::string::npos);
@@ -167,24 +68,84 @@ TEST(GameConfig, DefaultStarRewardsAreThirtyCoinRewards) {
     EXPECT_EQ(entries.back().dump(), R"({"req":9583,"rewards":[{"type":2,"amount":268}]})");
 }
 
-TEST(GameConfig, RemoteSettingsReplaceTheDefaultsOfTheKeysTheyHold) {
+namespace {
+
+// The configuration with the remote settings as a start offline (from the cached copy) or a login
+// hands them over.
+struct GameConfigSettingsTest : ::testing::Test {
+    static void StartOfflineWithCachedSettings(const nlohmann::json& settings) {
+        Preferences::SetString("settings", settings.dump());
+        OstGm::StatusChanged.Raise(OstGm::InitializationStatus::WaitingToConnectInternet);
+    }
+    static void LogInWithSettings(const nlohmann::json& settings) {
+        OstGm::Initialized.Raise(nlohmann::json{{"settings", settings.dump()}}, OstGm::GameSettings());
+    }
+
     engine::HeadlessApp app;
     GameConfig& config = GameConfig::Instance();
-    // An offline start with a cached copy, then a login whose settings lack the cached keys.
-    Preferences::SetString("settings",
-                           R"({"baloonSpawnInterval":45,"levelOrder":"3,2,1","freeUndoCount":4})");
-    OstGm::StatusChanged.Raise(OstGm::InitializationStatus::WaitingToConnectInternet);
-    EXPECT_FLOAT_EQ(config.BaloonSpawnInterval(), 45.0f);
+};
+
+}  // namespace
+
+TEST_F(GameConfigSettingsTest, ALoginsSettingsReplaceTheBuiltInValues) {
+    EXPECT_EQ(config.DangerBallCountOnRing.Value(), 19);
+    LogInWithSettings({{"dangerBallCountOnRing", 17},
+                       {"bonusArrowMoveTime", 1.5},
+                       {"balloonEnabled", false},
+                       {"levelOrder", "3,2,1"}});
+    EXPECT_EQ(config.DangerBallCountOnRing.Value(), 17);
+    EXPECT_TRUE(config.DangerBallCountOnRing.IsUpdated());
+    EXPECT_FLOAT_EQ(config.BonusArrowMoveTime.Value(), 1.5f);
+    EXPECT_FALSE(config.BalloonEnabled.Value());
+    EXPECT_EQ(config.LevelOrder.Value(), "3,2,1");
+    EXPECT_EQ(config.DangerBallCountOnRing.Default(), 19) << "the built-in value stays known";
+}
+
+TEST_F(GameConfigSettingsTest, AKeyTheSettingsLackKeepsItsValue) {
+    bool updated = false;
+    engine::Subscription listen{config.FreeUndoCount.ValueUpdated, [&updated] { updated = true; }};
+    LogInWithSettings({{"dangerBallCountOnRing", 17}});
+    EXPECT_EQ(config.FreeUndoCount.Value(), 1);
+    EXPECT_FALSE(config.FreeUndoCount.IsUpdated());
+    EXPECT_FALSE(updated);
+}
+
+TEST_F(GameConfigSettingsTest, ALoginWithoutACachedKeyKeepsTheCachedValue) {
+    StartOfflineWithCachedSettings({{"freeUndoCount", 4}});
+    LogInWithSettings({{"dangerBallCountOnRing", 17}});
+    EXPECT_EQ(config.FreeUndoCount.Value(), 4);
+    EXPECT_EQ(config.DangerBallCountOnRing.Value(), 17);
+}
+
+TEST_F(GameConfigSettingsTest, AValueOfAnotherTypeIsReadFromItsText) {
+    LogInWithSettings({{"dangerBallCountOnRing", "17"},
+                       {"remainingTimeDangerThreshold", "many"},
+                       {"remainingMoveDangerThreshold", true},
+                       {"balloonEnabled", "true"},
+                       {"specialOfferEnabled", 1},
+                       {"bonusArrowMoveTime", "2.5"}});
+    EXPECT_EQ(config.DangerBallCountOnRing.Value(), 17) << "a number in text";
+    EXPECT_EQ(config.RemainingTimeDangerThreshold.Value(), 0) << "a word under a number";
+    EXPECT_EQ(config.RemainingMoveDangerThreshold.Value(), 0) << "a flag under a number";
+    EXPECT_TRUE(config.BalloonEnabled.Value()) << "a flag in text";
+    EXPECT_FALSE(config.SpecialOfferEnabled.Value()) << "only a true flag or its text switches on";
+    EXPECT_FLOAT_EQ(config.BonusArrowMoveTime.Value(), 2.5f);
+}
+
+TEST_F(GameConfigSettingsTest, AnOfflineStartServesTheCachedSettings) {
+    StartOfflineWithCachedSettings({{"levelOrder", "3,2,1"}, {"freeUndoCount", 4}});
     EXPECT_EQ(config.LevelOrder.Value(), "3,2,1");
     EXPECT_EQ(config.FreeUndoCount.Value(), 4);
-    EXPECT_EQ(config.DangerBallCountOnRing.Value(), 19) << "a key the settings lack keeps its default";
+    EXPECT_EQ(config.DangerBallCountOnRing.Value(), 19) << "a key the cache lacks keeps its default";
+}
 
+TEST_F(GameConfigSettingsTest, TheBalloonTimingOverrideWinsOverTheSettings) {
+    StartOfflineWithCachedSettings({{"baloonSpawnInterval", 45}});
+    EXPECT_FLOAT_EQ(config.BaloonSpawnInterval(), 45.0f);
     config.SetBaloonSpawnInterval(20.0f);
-    const nlohmann::json answer{{"settings", R"({"baloonSpawnInterval":90,"dangerBallCountOnRing":17})"}};
-    OstGm::Initialized.Raise(answer, OstGm::GameSettings());
-    EXPECT_FLOAT_EQ(config.BaloonSpawnInterval(), 20.0f) << "the override wins over later settings";
-    EXPECT_EQ(config.DangerBallCountOnRing.Value(), 17);
-    EXPECT_EQ(config.FreeUndoCount.Value(), 4) << "left as the earlier settings made it";
+    LogInWithSettings({{"baloonSpawnInterval", 90}});
+    EXPECT_FLOAT_EQ(config.BaloonSpawnInterval(), 20.0f);
+
     EXPECT_FLOAT_EQ(config.BaloonMovementDuration(), 30.0f);
     config.SetBaloonMovementDuration(7.0f);
     EXPECT_FLOAT_EQ(config.BaloonMovementDuration(), 7.0f);

@@ -2,20 +2,15 @@
 
 #include <array>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "economy/ProfileController.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiFixture.h"
-#include "gamedata/GameConfig.h"
-#include "gameplay/GameController.h"
-#include "leaderboards/KorLeaderboardController.h"
 #include "navigation/BottomTabButtonsElement.h"
 #include "navigation/ButtonAnimator.h"
 #include "navigation/CarouselButtonBehaviour.h"
@@ -23,29 +18,17 @@
 #include "navigation/InterpolationAnimator.h"
 #include "navigation/NewCarouselSlider.h"
 #include "navigation/NewSliderSurfaceElement.h"
-#include "services/OstGm.h"
-#include "services/OstGmGameSettings.h"
 
 namespace carousel {
 
 // Shop, leaderboard, game and skin shop pages (in that order from the left) in a full-screen
-// carousel over a tab bar, on a 1080 x 1920 screen. Pages are switched on or off by their settings
-// before Build.
+// carousel over a tab bar, on a 1080 x 1920 screen. Pages are switched on or off before Build.
 class CarouselScene : public test::UiFixture {
 protected:
     static constexpr float kPageWidth = 1080.0f;
     enum PageId { Shop, Leaderboard, Game, SkinShop };
 
-    CarouselScene() { OstGm::RemoteSettings(); }
-
-    static void ReceiveSettings(const nlohmann::json& settings) {
-        OstGm::Initialized.Raise(nlohmann::json{{"settings", settings.dump()}}, OstGmGameSettings());
-    }
-    static void EnablePages(bool shop, bool leaderboard, bool skinShop) {
-        GameConfig::Instance().ShopEnabled = shop;
-        KorLeaderboardController::IsInitialized = leaderboard;
-        ReceiveSettings({{"rewardEnabled", skinShop}});
-    }
+    void EnablePages(bool shop, bool leaderboard, bool skinShop) { enabled = {shop, leaderboard, skinShop}; }
 
     // Builds the carousel and runs it until the game page is open.
     void Build() {
@@ -101,24 +84,22 @@ protected:
             animators[i]->SetAnimatable(animator);
             pages[i]->pageButton = buttons[i];
         }
-        slider->SetSceneValues(
-            {.scaler = canvas->gameObject().GetComponent<engine::ui::CanvasScaler>(),
-             .viewRoot = &viewRect,
-             .contentRoot = &contentRect,
-             .scroller = scroller,
-             .bottomTabButtonsElement = tabBar,
-             .profileController = &app.GetScene().CreateObject("Profile").AddComponent<ProfileController>(),
-             .pages = {pages.begin(), pages.end()},
-             .shopPage = pages[Shop],
-             .leaderboardPage = pages[Leaderboard],
-             .gamePage = pages[Game],
-             .skinShopPage = pages[SkinShop]});
+        slider->SetSceneValues({.scaler = canvas->gameObject().GetComponent<engine::ui::CanvasScaler>(),
+                                .viewRoot = &viewRect,
+                                .contentRoot = &contentRect,
+                                .scroller = scroller,
+                                .bottomTabButtonsElement = tabBar,
+                                .pages = {pages.begin(), pages.end()},
+                                .shopPage = pages[Shop],
+                                .leaderboardPage = pages[Leaderboard],
+                                .gamePage = pages[Game],
+                                .skinShopPage = pages[SkinShop]});
         tabBar->SetSceneValues({slider, &bar.transform(), {buttons.begin(), buttons.end()}});
         snappedTo =
             engine::Subscription(slider->SnappedToPage, [this](int page) { snapped.push_back(page); });
         root.SetActive(true);
         bar.SetActive(true);
-        GameController::IsInitialized = true;
+        StartPages();
         ASSERT_TRUE(app.RunUntil([this] { return slider->PageOpenFinished; }, 2.0));
         tabBar->InitializeButtons(slider->InitialPage());
     }
@@ -140,8 +121,20 @@ protected:
     }
     void Settle() { app.RunFor(0.5); }
 
+    // Once the slider started, switches the pages as EnablePages set them.
+    virtual void StartPages() {
+        app.Step();
+        slider->Initialize({{pages[Shop], enabled.shop},
+                            {pages[Leaderboard], enabled.leaderboard},
+                            {pages[SkinShop], enabled.skinShop}},
+                           true);
+    }
+
     float Position() const { return scroller->HorizontalNormalizedPosition(); }
 
+    struct {
+        bool shop = true, leaderboard = true, skinShop = true;
+    } enabled;
     std::array<CarouselPage*, 4> pages{};
     std::array<CarouselButtonBehaviour*, 4> buttons{};
     std::array<InterpolationAnimator*, 4> animators{};

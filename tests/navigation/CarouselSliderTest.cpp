@@ -2,8 +2,6 @@
 
 #include "CarouselScene.h"
 #include "engine/ui/PointerEventData.h"
-#include "gamedata/PlayerData.h"
-#include "navigation/PopupManager.h"
 #include "services/OstGmControllerBase.h"
 
 namespace carousel {
@@ -114,39 +112,6 @@ TEST_F(CarouselSliderTest, OpeningTheFocusedPageDoesNothingUnlessForced) {
     EXPECT_FLOAT_EQ(Position(), 0.0f);
 }
 
-TEST_F(CarouselSliderTest, ALateRewardSwitchShowsTheSkinShopWithoutARestart) {
-    GameConfig::Instance().ShopEnabled = true;
-    KorLeaderboardController::IsInitialized = true;
-    Build();
-    EXPECT_EQ(slider->Pages().size(), 3u);
-    EXPECT_FALSE(pages[SkinShop]->gameObject().ActiveSelf());
-    EXPECT_FALSE(buttons[SkinShop]->gameObject().ActiveSelf());
-
-    ReceiveSettings({{"rewardEnabled", true}});
-    ASSERT_EQ(slider->Pages().size(), 4u);
-    EXPECT_EQ(slider->Pages().back(), pages[SkinShop]);
-    EXPECT_TRUE(buttons[SkinShop]->gameObject().ActiveSelf());
-    EXPECT_EQ(tabBar->Buttons().back(), buttons[SkinShop]);
-    // The game page stays in focus at its new position.
-    EXPECT_FLOAT_EQ(Position(), 2.0f / 3);
-    EXPECT_TRUE(slider->ActivePage());
-
-    // The switch is read once: later settings change nothing.
-    ReceiveSettings({{"rewardEnabled", false}});
-    EXPECT_EQ(slider->Pages().size(), 4u);
-}
-
-TEST_F(CarouselSliderTest, ALateLeaderboardStartShowsItsPage) {
-    EnablePages(true, false, true);
-    Build();
-    EXPECT_EQ(slider->Pages().size(), 3u);
-    KorLeaderboardController::IsInitialized = true;
-    KorLeaderboardController::Initialized.Raise();
-    ASSERT_EQ(slider->Pages().size(), 4u);
-    EXPECT_EQ(slider->Pages()[1], pages[Leaderboard]);
-    EXPECT_FLOAT_EQ(Position(), 2.0f / 3);
-}
-
 TEST_F(CarouselSliderTest, PausingDuringADragSnapsToTheNearestPage) {
     EnablePages(true, true, true);
     Build();
@@ -172,21 +137,17 @@ TEST_F(CarouselSliderTest, DragsReportTheScrollFromTheFocusedPage) {
     for (size_t i = 1; i < scrolls.size(); ++i) EXPECT_GE(scrolls[i], scrolls[i - 1]);
 }
 
-TEST_F(CarouselSliderTest, ReachingTheLeaderboardAsksANewPlayerForAnAccount) {
-    PopupManager& popups = app.GetScene().CreateObject("Popups").AddComponent<PopupManager>();
+TEST_F(CarouselSliderTest, APageComingIntoViewIsReported) {
     EnablePages(true, true, true);
     Build();
+    std::vector<CarouselPage*> reported;
+    engine::Subscription comingIntoView{slider->PageComingIntoView,
+                                        [&reported](CarouselPage* page) { reported.push_back(page); }};
     Drag(-0.8f);
-    EXPECT_EQ(slider->PageIndex(), 1);
-    EXPECT_TRUE(popups.ExistsInQueue(ProfileController::NewPlayerAccountPopupType));
-
-    // A player who has named the profile is not asked again.
-    popups.EmptyQueue();
-    PlayerData::SetChangedProfileNameOnce(true);
+    EXPECT_EQ(reported, std::vector<CarouselPage*>{pages[Leaderboard]}) << "the page a drag snaps to";
     Settle();
     slider->OpenPage(pages[Game]);
-    slider->OpenPage(pages[Leaderboard]);
-    EXPECT_FALSE(popups.ExistsInQueue(ProfileController::NewPlayerAccountPopupType));
+    EXPECT_EQ(reported, (std::vector<CarouselPage*>{pages[Leaderboard], pages[Game]}));
 }
 
 }  // namespace

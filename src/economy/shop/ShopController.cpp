@@ -1,5 +1,6 @@
 #include "economy/shop/ShopController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -62,6 +63,12 @@ void ShopController::OnAwake() {
     engine::ObjectRef<ShopController> self(this);
     GameController::DoAfterDataLoaded([self] {
         if (self) self->Initialize();
+    });
+}
+
+bool ShopController::IsNoAdsProduct(const std::string& productId) const {
+    return std::any_of(PurchaseItems.begin(), PurchaseItems.end(), [&](const ::PurchaseItem& item) {
+        return item.Id == productId && HasFlag(item.Type, PurchaseType::NoAds);
     });
 }
 

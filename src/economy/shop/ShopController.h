@@ -54,6 +54,9 @@ public:
     // The first item flagged SpecialOffer, or an empty record.
     ::PurchaseItem SpecialOfferItem() const;
 
+    // Whether buying the product removes the ads.
+    bool IsNoAdsProduct(const std::string& productId) const;
+
     ::TimerState TimerState() const { return _timerState; }
     bool IsSpecialOfferAvailable() const;
     void OpenSpecialOfferPopup();

@@ -6,115 +6,56 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/AdScene.h"
 #include "ads/RewardedAdTrigger.h"
-#include "economy/shop/BuyCoinPopupParams.h"
-#include "economy/shop/BuyPowerUpPopupParams.h"
-#include "economy/shop/ShopController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamedata/GameConfig.h"
+#include "gamedata/ItemSale.h"
 #include "gamedata/PlayerData.h"
 #include "gameplay/BallBehaviour.h"
+#include "gameplay/IGameEconomy.h"
 #include "gameplay/PopOneElement.h"
 #include "gameplay/RainbowBallElement.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 #include "gameplay/UndoElement.h"
 #include "gameplay/level/RemainingResourceConsumingBehaviour.h"
+#include "gameplay/powerups/PowerUpScene.h"
 #include "gameplay/ring/BallSortingController.h"
 #include "gameplay/ring/BallSpawnController.h"
 #include "navigation/PopupManager.h"
-#include "support/FakeStore.h"
 
 namespace {
 
-class TestPopup : public PopupView {};
+using powerups::Uses;
 
-struct Uses {
-    int undo = 0;
-    std::vector<BallSpecialty> bomb;
-    std::vector<BallSpecialty> rainbow;
-};
-
-// The three buttons of the in-game panel over a scripted store and ad network, with the popups
-// they open.
-class PowerUpTest : public ads::AdScene {
+// The buttons with a recording economy: what they ask of the shop.
+class PowerUpTest : public powerups::PowerUpScene {
 protected:
+    struct RecordingEconomy : IGameEconomy {
+        void OnGameDataLoaded() override {}
+        bool CanStartLevel() override { return true; }
+        bool OpenSpecialOfferInsteadOfInterstitial() override { return false; }
+        void OpenBuyPowerUpPopup(const ItemSale& sale) override { sales.push_back(sale); }
+        void OpenBuyCoinPopup() override { ++coinPopups; }
+
+        std::vector<ItemSale> sales;
+        int coinPopups = 0;
+    };
+
     void SetUp() override {
-        ads::AdScene::SetUp();
-        auto owned = std::make_unique<test::FakeStore>();
-        store = owned.get();
-        platform::BillingService::Install(std::move(owned));
-        popups.BackgroundImage = &Object("Dimmer").AddComponent<engine::ui::Image>();
-        AddPopup(BuyPowerUpPopupParams::ContentType);
-        AddPopup(BuyCoinPopupParams::ContentType);
-        BuildConsented();
-        undo = &Button<UndoElement>("Undo");
-        bomb = &Button<PopOneElement>("Bomb");
-        rainbow = &Button<RainbowBallElement>("Rainbow");
+        powerups::PowerUpScene::SetUp();
+        auto owned = std::make_unique<RecordingEconomy>();
+        economy = owned.get();
+        IGameEconomy::Install(std::move(owned));
     }
     void TearDown() override {
-        GameConfig::Instance().ShopEnabled = true;
-        ThrowingBallBehaviour::Creating = false;
-        BallBehaviour::isMoving = false;
-        BallSortingController::isSorting = false;
-        platform::BillingService::Install(nullptr);
-        ads::AdScene::TearDown();
+        IGameEconomy::Install(nullptr);
+        powerups::PowerUpScene::TearDown();
     }
 
-    engine::GameObject& Object(const std::string& name, engine::GameObject* parent = nullptr) {
-        return app.GetScene().CreateObject(name, parent ? &parent->transform() : nullptr);
-    }
-    void AddPopup(const std::string& type) {
-        engine::GameObject& object = Object(type);
-        object.SetActive(false);
-        popups.AddDefinition(type, object.AddComponent<TestPopup>());
-    }
-    template <typename T>
-    T& Button(const std::string& name) {
-        engine::GameObject& object = Object(name);
-        object.SetActive(false);
-        T& element = object.template AddComponent<T>();
-        element.rewardedButton = &object.AddComponent<engine::ui::Button>();
-        element.adImage = &Object("Ad", &object).AddComponent<engine::ui::Image>();
-        element.remainingCount = &Object("Count", &object).AddComponent<engine::ui::Text>();
-        element.rewardedTrigger = std::make_unique<RewardedAdTrigger>(name);
-        element.SetBuyParams({name, 0, nullptr, name + " description", 0, ShopItemType::PopOne});
-        object.SetActive(true);
-        return element;
-    }
-    // Between two throws: the ring has been filled.
-    void RingAtRest() { BallSpawnController::RingFilled.Raise(); }
-    ShopController& Shop(std::vector<std::pair<std::string, std::string>> packs) {
-        ShopController& shop = Object("Shop").AddComponent<ShopController>();
-        for (const auto& [id, price] : packs) {
-            store->prices[id] = price;
-            shop.PurchaseItems.push_back(
-                {id, {{ShopItemType::Coin, {false, "", 0.5f}}}, {}, PurchaseType::CoinPack, {}});
-        }
-        return shop;
-    }
-    // The parameters of the popup open now, when they are of that type.
-    template <typename Params>
-    const Params* Opened() {
-        app.RunFor(0.5);
-        return dynamic_cast<const Params*>(popups.ActiveParams().get());
-    }
-
-    PopupManager& popups = Object("Popups").AddComponent<PopupManager>();
-    test::FakeStore* store = nullptr;
-    UndoElement* undo = nullptr;
-    PopOneElement* bomb = nullptr;
-    RainbowBallElement* rainbow = nullptr;
-
-    Uses uses;
-    engine::Subscription undoUsed{UndoElement::UndoUsed, [this] { ++uses.undo; }};
-    engine::Subscription bombUsed{PopOneElement::PowerUpBallUsed,
-                                  [this](BallSpecialty s) { uses.bomb.push_back(s); }};
-    engine::Subscription rainbowUsed{RainbowBallElement::PowerUpBallUsed,
-                                     [this](BallSpecialty s) { uses.rainbow.push_back(s); }};
+    RecordingEconomy* economy = nullptr;
 };
 
 struct ElementCase {
@@ -244,72 +185,34 @@ TEST_F(PowerUpTest, BombAndRainbowComeBackWithACentreBallWithoutSpecialty) {
     EXPECT_TRUE(undo->canUsePowerUp);
 }
 
-TEST_F(PowerUpTest, CoinsAtThePriceOpenTheBuyPowerUpPopup) {
+TEST_F(PowerUpTest, CoinsAtThePriceAskForTheBuyPopupOfThePack) {
     PlayerData::SetPopOneFreeUsages(0);
     PlayerData::SetCoinAmount(GameConfig::Instance().BombBallPrice);
     RingAtRest();
 
     bomb->OnClick();
 
-    const auto* params = Opened<BuyPowerUpPopupParams>();
-    ASSERT_NE(params, nullptr);
-    EXPECT_EQ(params->ItemName, "Bomb");
-    EXPECT_EQ(params->ItemDescription, "Bomb description");
-    EXPECT_EQ(params->ItemAmount, 2);
-    EXPECT_EQ(params->ItemPrice, 100);
-    EXPECT_EQ(params->ItemType, ShopItemType::PopOne);
+    ASSERT_EQ(economy->sales.size(), 1u);
+    const ItemSale& sale = economy->sales[0];
+    EXPECT_EQ(sale.ItemName, "Bomb");
+    EXPECT_EQ(sale.ItemDescription, "Bomb description");
+    EXPECT_EQ(sale.ItemAmount, 2);
+    EXPECT_EQ(sale.ItemPrice, 100);
+    EXPECT_EQ(sale.ItemType, ShopItemType::PopOne);
+    EXPECT_EQ(economy->coinPopups, 0);
     EXPECT_TRUE(uses.bomb.empty());
 }
 
-struct PackCase {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> packs;
-    std::string cheapest;
-};
-
-void PrintTo(const PackCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class CoinPackChoice : public PowerUpTest, public ::testing::WithParamInterface<PackCase> {};
-
-// The pack is chosen by the amount of its price, not by the order of the price texts.
-TEST_P(CoinPackChoice, CoinsBelowThePriceOfferTheCheapestCoinPack) {
-    Shop(GetParam().packs);
+TEST_F(PowerUpTest, CoinsBelowThePriceAskForACoinPack) {
     PlayerData::SetUndoFreeUsages(0);
     PlayerData::SetCoinAmount(GameConfig::Instance().UndoPurchasePrice - 1);
     RingAtRest();
 
     undo->OnClick();
 
-    const auto* params = Opened<BuyCoinPopupParams>();
-    ASSERT_NE(params, nullptr);
-    EXPECT_EQ(params->CoinPackId, GetParam().cheapest);
-    EXPECT_EQ(params->CoinPackValue, store->prices[GetParam().cheapest]);
-    EXPECT_EQ(params->CoinPackAmount, "500000");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PowerUps, CoinPackChoice,
-    ::testing::Values(PackCase{"Dollars", {{"large", "$10.99"}, {"small", "$4.99"}}, "small"},
-                      PackCase{"DecimalComma", {{"small", "4,99 €"}, {"large", "19,99 €"}}, "small"},
-                      PackCase{"GroupedThousands", {{"huge", "1.234,56 zł"}, {"mid", "999,00 zł"}}, "mid"},
-                      PackCase{"UnreadablePriceLast", {{"unpriced", ""}, {"priced", "$99.99"}}, "priced"},
-                      PackCase{
-                          "EqualPricesKeepTheirOrder", {{"first", "$1.99"}, {"second", "$1.99"}}, "first"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PowerUpTest, CoinsShortWithoutACoinPackOpenNothing) {
-    Shop({});
-    PlayerData::SetUndoFreeUsages(0);
-    PlayerData::SetCoinAmount(0);
-    RingAtRest();
-
-    undo->OnClick();
-
-    app.RunFor(0.5);
-    EXPECT_EQ(popups.ActiveView(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "No coin pack"));
+    EXPECT_EQ(economy->coinPopups, 1);
+    EXPECT_TRUE(economy->sales.empty());
+    EXPECT_EQ(uses.undo, 0);
 }
 
 TEST_F(PowerUpTest, WithTheShopOffAWatchedVideoPaysOneUse) {

@@ -15,7 +15,6 @@
 #include "gameplay/ScoreController.h"
 #include "gameplay/ring/BallSortingController.h"
 #include "gameplay/score/ScoreTextBehaviour.h"
-#include "leaderboards/LeaderboardController.h"
 #include "services/OstGmControllerBase.h"
 #include "support/LogCapture.h"
 
@@ -108,7 +107,10 @@ class ScoreHandOverTest : public ScoreControllerTest, public ::testing::WithPara
 // Stored total 100, a level score of 10, a victory panel that shows 30 (the score times the arrow).
 TEST_P(ScoreHandOverTest, OnlyAWonLevelsScoreReachesTheTotalAndTheLeaderboard) {
     const HandOverCase& c = GetParam();
-    app.GetScene().CreateObject("Leaderboards").AddComponent<LeaderboardController>();
+    std::vector<double> reported;
+    engine::Subscription reporting{
+        ScoreController::LevelScoreAdded,
+        [&reported](const ScientificFloat& score) { reported.push_back(static_cast<double>(score)); }};
     PlayerData::SetScore(ScientificFloat(100));
     Match(10);
     if (c.gameOver) LevelBehaviour::GameOver.Raise(c.success);
@@ -116,7 +118,7 @@ TEST_P(ScoreHandOverTest, OnlyAWonLevelsScoreReachesTheTotalAndTheLeaderboard) {
     if (c.quit) OstGmControllerBase::ApplicationQuit.Raise();
 
     EXPECT_NEAR(static_cast<double>(PlayerData::Score()), c.storedAfter, 1e-4);
-    EXPECT_EQ(log.Contains(engine::LogChannel::Info, "Sending leaderboard score: 30"), c.sent);
+    EXPECT_EQ(reported, c.sent ? std::vector<double>{30.0} : std::vector<double>{}) << "for the leaderboard";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "ads/OstAdController.h"
 #include "ads/StartInterstitialResult.h"
 #include "core/DateTime.h"
+#include "economy/GameEconomy.h"
 #include "economy/shop/ShopController.h"
 #include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
@@ -52,8 +53,12 @@ protected:
         AddView<screens::TestPopup<0>>(popups, ContentTypes::SpecialOffer);
         AddView<screens::TestPopup<1>>(popups, "Waiting");
         AddView<screens::TestPopup<2>>(popups, "AlsoWaiting");
+        IGameEconomy::Install(std::make_unique<GameEconomy>());
     }
-    ~InterstitialAttemptTest() override { platform::BillingService::Install(nullptr); }
+    ~InterstitialAttemptTest() override {
+        IGameEconomy::Install(nullptr);
+        platform::BillingService::Install(nullptr);
+    }
 
     // The special offer's conditions hold (its timer runs) unless the settings say otherwise.
     void Start(const std::string& settings = "{}") {

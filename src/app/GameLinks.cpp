@@ -1,0 +1,25 @@
+#include "app/GameLinks.h"
+
+#include <memory>
+#include <string>
+
+#include "ads/OstAdController.h"
+#include "economy/GameEconomy.h"
+#include "economy/shop/ShopController.h"
+#include "engine/Event.h"
+#include "gameplay/ScoreController.h"
+#include "leaderboards/LeaderboardController.h"
+
+void GameLinks::Install() {
+    static engine::Subscription scoreToLeaderboard;
+    scoreToLeaderboard =
+        engine::Subscription(ScoreController::LevelScoreAdded, [](const ScientificFloat& score) {
+            if (LeaderboardController* leaderboard = LeaderboardController::Instance())
+                leaderboard->SendScore(score);
+        });
+    IGameEconomy::Install(std::make_unique<GameEconomy>());
+    OstAdController::IsNoAdsProduct = [](const std::string& productId) {
+        const ShopController* shop = ShopController::Instance();
+        return shop && shop->IsNoAdsProduct(productId);
+    };
+}
