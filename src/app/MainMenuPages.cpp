@@ -2,10 +2,10 @@
 
 #include "economy/ProfileController.h"
 #include "gamedata/GameConfig.h"
+#include "gamedata/LeaderboardConfig.h"
 #include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "leaderboards/KorLeaderboardController.h"
-#include "leaderboards/LeaderboardConfig.h"
 #include "leaderboards/LeaderboardControllerOmbra.h"
 #include "navigation/NewCarouselSlider.h"
 

@@ -14,8 +14,8 @@
 #include "economy/shop/ShopController.h"
 #include "engine/Log.h"
 #include "gamedata/GameConfig.h"
+#include "gamedata/LeaderboardConfig.h"
 #include "gamedata/PlayerData.h"
-#include "leaderboards/LeaderboardConfig.h"
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/CoroutineController.h"
 #include "engine/Log.h"
-#include "leaderboards/LeaderboardConfig.h"
+#include "gamedata/LeaderboardConfig.h"
 #include "services/OstGm.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/CoroutineController.h"
 #include "engine/Log.h"
-#include "leaderboards/LeaderboardConfig.h"
+#include "gamedata/LeaderboardConfig.h"
 #include "leaderboards/LeaderboardMode.h"
 #include "navigation/Nav.h"
 #include "navigation/PanelManager.h"

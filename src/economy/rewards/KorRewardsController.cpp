@@ -11,7 +11,7 @@
 #include "economy/rewards/KorRewardsMappingConfig.h"
 #include "economy/rewards/RewardData.h"
 #include "economy/rewards/RewardSourceType.h"
-#include "leaderboards/LeaderboardConfig.h"
+#include "gamedata/LeaderboardConfig.h"
 #include "leaderboards/LeagueRewardPopupParams.h"
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"

@@ -10,7 +10,7 @@
 #include "economy/rewards/KorRewardPopupParams.h"
 #include "economy/rewards/KorRewardsController.h"
 #include "economy/rewards/RewardData.h"
-#include "leaderboards/LeaderboardConfig.h"
+#include "gamedata/LeaderboardConfig.h"
 #include "leaderboards/LeagueReward.h"
 #include "navigation/ScreenScene.h"
 #include "platform/Preferences.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "leaderboards/LeaderboardConfigBase.h"
+#include "gamedata/LeaderboardConfigBase.h"
 #include "services/RemoteVariable.h"
 
 // The remote leaderboard settings.

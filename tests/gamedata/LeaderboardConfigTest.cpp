@@ -1,15 +1,17 @@
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
-#include "LeaderboardServerScene.h"
-#include "leaderboards/LeaderboardConfig.h"
+#include "engine/HeadlessApp.h"
+#include "gamedata/LeaderboardConfig.h"
+#include "services/OstGm.h"
 
 namespace {
 
 class BuiltInConfig : public LeaderboardConfigBase<BuiltInConfig> {};
 
-using LeaderboardConfigTest = test::LeaderboardServerScene;
-
-TEST_F(LeaderboardConfigTest, RemoteValuesReplaceTheDefaultsWhenTheyArrive) {
+TEST(LeaderboardConfigTest, RemoteValuesReplaceTheDefaultsWhenTheyArrive) {
+    engine::HeadlessApp app;
     const LeaderboardConfig& config = LeaderboardConfig::Instance();
     EXPECT_FLOAT_EQ(config.ExpiredLeaderboardRefreshInterval(), 60.0f);
     EXPECT_FLOAT_EQ(config.LeaderboardDataExpireDuration(), 60.0f);
@@ -18,15 +20,14 @@ TEST_F(LeaderboardConfigTest, RemoteValuesReplaceTheDefaultsWhenTheyArrive) {
     EXPECT_TRUE(config.LeaderboardProgressPopupEnabled);
     EXPECT_FALSE(config.LeaderboardEnabled.IsUpdated());
 
-    test::LoginAnswer answer = AnswerWith({});
-    answer.settings = {{"leaderboardEnabled", false},
-                       {"expiredLeaderboardRefreshInterval", 30.0},
-                       {"leaderboardDataExpireDuration", 45.0},
-                       {"leaderboardDataReceiveTimeout", 2.0},
-                       {"leaderboardProgressShowCooldown", 90.0},
-                       {"leaderboardProgressPopupEnabled", false}};
-    Login(answer);
-    ASSERT_TRUE(WaitFor([&config] { return config.LeaderboardEnabled.IsUpdated(); }));
+    const nlohmann::json settings{{"leaderboardEnabled", false},
+                                  {"expiredLeaderboardRefreshInterval", 30.0},
+                                  {"leaderboardDataExpireDuration", 45.0},
+                                  {"leaderboardDataReceiveTimeout", 2.0},
+                                  {"leaderboardProgressShowCooldown", 90.0},
+                                  {"leaderboardProgressPopupEnabled", false}};
+    OstGm::Initialized.Raise(nlohmann::json{{"settings", settings.dump()}}, OstGm::GameSettings());
+    ASSERT_TRUE(config.LeaderboardEnabled.IsUpdated());
     EXPECT_FALSE(config.LeaderboardEnabled);
     EXPECT_FLOAT_EQ(config.ExpiredLeaderboardRefreshInterval(), 30.0f);
     EXPECT_FLOAT_EQ(config.LeaderboardDataExpireDuration(), 45.0f);
