@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "gameplay/ScoreController.h"
 #include "leaderboards/LeaderboardController.h"
+#include "leaderboards/LeagueRewards.h"
 
 void GameLinks::Install() {
     static engine::Subscription scoreToLeaderboard;
@@ -18,6 +19,7 @@ void GameLinks::Install() {
                 leaderboard->SendScore(score);
         });
     IGameEconomy::Install(std::make_unique<GameEconomy>());
+    LeagueRewards::Register();
     OstAdController::IsNoAdsProduct = [](const std::string& productId) {
         const ShopController* shop = ShopController::Instance();
         return shop && shop->IsNoAdsProduct(productId);

@@ -12,7 +12,6 @@
 #include "economy/rewards/RewardData.h"
 #include "economy/rewards/RewardSourceType.h"
 #include "gamedata/LeaderboardConfig.h"
-#include "leaderboards/LeagueRewardPopupParams.h"
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"
 
@@ -116,7 +115,7 @@ void KorRewardsController::NotifyRewardsAsPack(const std::vector<RewardModel>& r
         Log().Debug(fmt::format("Not pending, notify reward: {0} => {1}", HashOf(record), record.ToString()));
         if (model.SourceType == RewardSourceType::Leaderboard) {
             if (LeaderboardConfig::Instance().LeaderboardEnabled) {
-                RegisterPopup(std::make_shared<LeagueRewardPopupParams>(model));
+                if (LeagueRewardPopup) RegisterPopup(LeagueRewardPopup(model));
             } else {
                 unclaimed.Remove(record);
             }

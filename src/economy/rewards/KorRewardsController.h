@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,14 @@
 #include "economy/rewards/KorGmRewards.h"
 #include "economy/rewards/RewardCollectionDTO.h"
 #include "economy/rewards/RewardModel.h"
+#include "navigation/PopupParams.h"
 
 // Keeps the rewards the server grants until the player claims them, and puts them on screen.
 class KorRewardsController {
 public:
+    // The popup of a league reward; the leaderboards set it. Unset, league rewards are only kept.
+    static inline std::function<std::shared_ptr<PopupParams>(const RewardModel&)> LeagueRewardPopup;
+
     static KorGmRewards& Rewards();
 
     // Stores the rewards that are neither stored nor settled yet.

@@ -1,12 +1,8 @@
 #include "economy/rewards/KorRewardsMappingConfig.h"
 
-#include <memory>
-
 #include "core/KorTypeMapper.h"
-#include "economy/rewards/CustomRewardBase.h"
 #include "economy/rewards/RewardDTOMapper.h"
 #include "economy/rewards/RewardDTOReverseMapper.h"
-#include "leaderboards/RewardMapper.h"
 
 namespace {
 template <typename TSource, typename TTarget, typename TMapper>
@@ -17,7 +13,6 @@ void RegisterIfAbsent() {
 }  // namespace
 
 void KorRewardsMappingConfig::RegisterBaseRewardTypeMappers() {
-    RegisterIfAbsent<RewardDTO, std::shared_ptr<CustomRewardBase>, RewardMapper>();
     RegisterIfAbsent<RewardDTO, RewardModel, RewardDTOMapper>();
     RegisterIfAbsent<RewardModel, RewardDTO, RewardDTOReverseMapper>();
 }

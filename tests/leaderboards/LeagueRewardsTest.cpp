@@ -12,6 +12,7 @@
 #include "economy/rewards/RewardData.h"
 #include "gamedata/LeaderboardConfig.h"
 #include "leaderboards/LeagueReward.h"
+#include "leaderboards/LeagueRewards.h"
 #include "navigation/ScreenScene.h"
 #include "platform/Preferences.h"
 #include "platform/Reachability.h"
@@ -60,6 +61,7 @@ public:
 
 class KorRewardsControllerTest : public screens::ScreenScene {
 protected:
+    KorRewardsControllerTest() { LeagueRewards::Register(); }
     void Push(const std::vector<std::string>& records) {
         KorRewardsController::Rewards().PushRewardData(Array(records));
     }
@@ -154,6 +156,7 @@ TEST_F(KorRewardsControllerTest, LeagueRewardsMetWhileLeaderboardsAreOffAreDisca
 }
 
 TEST(RewardData, AStoredListThatDoesNotParseIsDroppedAtStartUp) {
+    LeagueRewards::Register();
     test::LogCapture log;
     platform::Preferences::SetString("reward_unclaimedRewards", R"({"_list": [{"sourceType": "one"}]})");
     EXPECT_FALSE(KorRewardsController::HasRewards());
@@ -165,6 +168,7 @@ TEST(RewardData, AStoredListThatDoesNotParseIsDroppedAtStartUp) {
 
 // Each run of the game is a process of its own, on one preference file.
 TEST(RewardData, AClaimedRewardIsNotPaidAgainAfterARestart) {
+    LeagueRewards::Register();
     test::TempFolder folder;
     const auto file = folder / "preferences.db";
     const std::vector<std::string> pushed{Record(1, 2, 1, 120), Record(2, 1, 1, 50), Record(3, 2, 1, 80)};
