@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "ads/OstAdController.h"
-#include "economy/PlayerData.h"
 #include "economy/energy/EnergyController.h"
 #include "engine/Application.h"
 #include "engine/LoadHooks.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "leaderboards/LeaderboardControllerOmbra.h"
 #include "platform/Preferences.h"
 #include "platform/console/DebugConsole.h"

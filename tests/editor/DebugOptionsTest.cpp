@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdScene.h"
-#include "economy/PlayerData.h"
 #include "editor/DebugOptions.h"
 #include "engine/Application.h"
 #include "engine/HeadlessApp.h"
-#include "gameplay/GameConfig.h"
+#include "gamedata/GameConfig.h"
+#include "gamedata/PlayerData.h"
 #include "leaderboards/LeaderboardServerScene.h"
 #include "platform/Preferences.h"
 #include "platform/SqlitePreferenceStore.h"
