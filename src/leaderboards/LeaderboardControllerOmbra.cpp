@@ -1,30 +1,12 @@
 #include "leaderboards/LeaderboardControllerOmbra.h"
 
-#include <cmath>
-
 #include "leaderboards/LeaderboardDataOmbra.h"
 #include "leaderboards/LeaderboardEntryModelOmbra.h"
 #include "leaderboards/LeaderboardMode.h"
 #include "leaderboards/LeaderboardProfileOmbra.h"
+#include "leaderboards/LeagueRankReward.h"
 #include "leaderboards/SeededRandom.h"
 #include "services/InternetConnectionController.h"
-
-namespace {
-// The widths of these constants decide the last digit before the final rounding.
-constexpr double kEulerA = 0.57721;
-constexpr float kEulerB = 0.57721f;
-constexpr float kHarmonic23 = 3.7342916f;
-constexpr float kWeightA = 3.0f / 7.0f;
-constexpr float kWeightB = 0.5714286f;
-
-// The products of the harmonic approximation; 64-bit so that counts too large for the formula stay defined.
-float HalfReciprocal(std::int64_t n) {
-    return 1.0f / static_cast<float>(2 * n);
-}
-float TwelfthSquareReciprocal(std::int64_t n) {
-    return 1.0f / static_cast<float>(12 * n * n);
-}
-}  // namespace
 
 void LeaderboardControllerOmbra::SetContainers(CountryFlagsContainer countryFlags,
                                                PlayerIconContainer characterIcons) {
@@ -71,27 +53,8 @@ int LeaderboardControllerOmbra::AvatarIndexOf(const LeaderboardProfile& row) con
 }
 
 int LeaderboardControllerOmbra::GetReward(const Leaderboard& leaderboard, int rank) {
-    const int rewardedCount = leaderboard.Data.RewardedPlayerCount;
-    if (rank < 1 || rank > rewardedCount) return 0;
-    const int total = leaderboard.Data.TotalReward.Soft();
-
-    const std::int64_t n = static_cast<std::int64_t>(rewardedCount) + 23;
-    const float logN = std::log(static_cast<float>(n));
-    const double denominatorA = static_cast<double>(logN) + kEulerA + static_cast<double>(HalfReciprocal(n)) -
-                                static_cast<double>(TwelfthSquareReciprocal(n)) -
-                                static_cast<double>(kHarmonic23);
-    const float weightA = 1.0f / static_cast<float>(static_cast<std::int64_t>(rank) + 23);
-    const double shareA = static_cast<double>(weightA) / denominatorA * total * static_cast<double>(kWeightA);
-
-    const std::int64_t m = static_cast<std::int64_t>(rewardedCount) + 1;
-    const float denominatorB =
-        std::log(static_cast<float>(m)) + kEulerB + HalfReciprocal(m) - TwelfthSquareReciprocal(m) - 1.0f;
-    const float weightB = 1.0f / static_cast<float>(static_cast<std::int64_t>(rank) + 1);
-    const float shareB = weightB / denominatorB * static_cast<float>(total) * kWeightB;
-
-    const float sum = static_cast<float>(shareA + static_cast<double>(shareB));
-    const float tens = std::nearbyint(std::nearbyint(sum) / 10.0f);
-    return static_cast<int>(tens) * 10;
+    return LeagueRankReward::Coins(leaderboard.Data.RewardedPlayerCount, leaderboard.Data.TotalReward.Soft(),
+                                   rank);
 }
 
 void LeaderboardControllerOmbra::OnIncreaseResultReceived(
