@@ -36,6 +36,8 @@ HttpFrontEnd::HttpFrontEnd(GameManagerService& service, std::ostream& log)
     : _state(std::make_unique<State>(service, log)) {
     State& state = *_state;
     state.http.set_payload_max_length(kMaxBodyBytes);
+    // An idle connection is dropped this soon, so a stop does not wait long for it; clients reconnect.
+    state.http.set_keep_alive_timeout(1);
     state.http.Post(".*", [&state](const httplib::Request& request, httplib::Response& response) {
         const GameManagerService::Answer answer = state.service.Handle(request.path, request.body);
         State::Send(response, answer);

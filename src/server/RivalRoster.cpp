@@ -25,6 +25,8 @@ std::int32_t SeedOfRival(std::int64_t id) {
     return SeededRandom::SeedOf(static_cast<std::int64_t>(z ^ (z >> 31)));
 }
 
+constexpr double kHeadStart = 0.1;
+
 double SeasonFraction(const Season& season, std::int64_t atMs) {
     const double length = static_cast<double>(std::max<std::int64_t>(season.EndsMs - season.StartsMs, 1));
     return std::clamp(static_cast<double>(atMs - season.StartsMs) / length, 0.0, 1.0);
@@ -38,7 +40,7 @@ std::string RivalRegion(const Board& board, SeededRandom& random) {
 }  // namespace
 
 std::vector<BoardScore> RivalRoster::Rivals(const Board& board, const Season& season, std::int64_t atMs) {
-    const double fraction = SeasonFraction(season, atMs);
+    const double fraction = kHeadStart + (1.0 - kHeadStart) * SeasonFraction(season, atMs);
     std::vector<BoardScore> rivals;
     rivals.reserve(LeagueRules::kRivalsPerBoard);
     for (int index = 0; index < LeagueRules::kRivalsPerBoard; ++index) {

@@ -10,8 +10,8 @@
 namespace server {
 
 // The simulated players that fill every board: drawn from the board's id, so a board always has the
-// same rivals, named as the game names a player without a name of its own; their scores grow evenly
-// from 0 at the season's start to their final score at its end.
+// same rivals, named as the game names a player without a name of its own. Each starts the season with
+// a tenth of its final score, so a new player starts at the foot of the board, and grows evenly to it.
 class RivalRoster {
 public:
     // Rival ids start here, far above any player id the database hands out.
