@@ -44,6 +44,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
         } else if (argument == "--prefs" && hasValue) {
             options.preferencesPath = arguments[++i];
+        } else if (argument == "--server" && hasValue) {
+            options.serverUrl = arguments[++i];
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshotPath = arguments[++i];
         } else if (argument == "--screenshot-tour" && hasValue) {
@@ -102,6 +104,7 @@ const char* CommandLine::Usage() {
            "  --headless      run without a window (600 frames unless --frames is given)\n"
            "  --frames N      stop after N frames\n"
            "  --prefs PATH    keep the player's preferences in PATH\n"
+           "  --server URL    play against the game-manager server at URL (its tracker address)\n"
            "  --screenshot P  save the last frame as a PNG at P\n"
            "  --screenshot-tour DIR\n"
            "                  save a picture of each screen in DIR, headless\n"

@@ -15,6 +15,8 @@ struct CommandLine {
     // Frames to run before quitting; 0 runs until quit (a headless run needs a count).
     int frames = 0;
     std::string preferencesPath;
+    // The game-manager server's tracker address, in place of the configured one.
+    std::string serverUrl;
     // Saves the last frame as a PNG there.
     std::string screenshotPath;
     // Pictures of every screen into this folder in place of the game, always headless.

@@ -1,5 +1,8 @@
 #include "app/GameScenePlayer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
@@ -16,6 +19,7 @@
 #include "navigation/PanelManager.h"
 #include "navigation/PanelView.h"
 #include "platform/Preferences.h"
+#include "services/OstGm.h"
 
 namespace {
 
@@ -24,6 +28,8 @@ constexpr double kSettleSeconds = 2.0;
 // Longest wait for a resolution, a refill or the end of a level.
 constexpr double kThrowWaitSeconds = 30.0;
 constexpr int kMaxThrows = 200;
+// The longest wait, in real time, for a server's answer to the login.
+constexpr auto kLoginSeconds = std::chrono::seconds(15);
 
 }  // namespace
 
@@ -31,9 +37,22 @@ bool GameScenePlayer::Start() {
     // An empty cached copy: the built-in settings, with nothing to wait for.
     platform::Preferences::SetString("settings", "{}");
     GameScene::Load(_app.GetEngine());
+    if (!OstGm::OstGmTrackerUrl.empty()) WaitForTheLogin();
     const bool started = _app.RunUntil([] { return GameController::IsInitialized; }, kStartUpSeconds);
     _app.RunFor(kSettleSeconds);
     return started;
+}
+
+void GameScenePlayer::WaitForTheLogin() {
+    const auto limit = std::chrono::steady_clock::now() + kLoginSeconds;
+    while (std::chrono::steady_clock::now() < limit) {
+        const OstGm::InitializationStatus status = OstGm::Status();
+        if (status == OstGm::InitializationStatus::Initialized ||
+            status == OstGm::InitializationStatus::Failed)
+            return;
+        _app.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 std::string GameScenePlayer::ActivePanel() {

@@ -22,8 +22,8 @@ public:
 
     explicit GameScenePlayer(engine::HeadlessApp& app) : _app(app) {}
 
-    // Loads the game scene on its built-in settings and runs it to the main menu; false when start-up
-    // never finished.
+    // Loads the game scene and runs it to the main menu; false when start-up never finished. Offline it
+    // runs on the built-in settings; with a server address it first waits, in real time, for the login.
     bool Start();
 
     // The content type of the panel on screen; empty when none.
@@ -56,6 +56,8 @@ public:
 
 private:
     static bool OnAnEndPanel();
+    // Steps frames with short pauses until the server accepted or refused the login, or a limit passed.
+    void WaitForTheLogin();
 
     engine::HeadlessApp& _app;
 };

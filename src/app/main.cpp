@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
+    // The game's set-up reads the address where it reads the other overrides.
+    if (!options->serverUrl.empty()) setenv(GameSetup::kBaseUrlVariable, options->serverUrl.c_str(), 1);
     if (!PreferenceStoreSetup::Install(*options, error)) {
         std::fprintf(stderr, "ringballs: %s\n", error.c_str());
         return 2;

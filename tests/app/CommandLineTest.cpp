@@ -56,6 +56,10 @@ TEST(CommandLine, ParsesTheScreenshotTour) {
     ASSERT_TRUE(tour) << error;
     EXPECT_EQ(tour->screenshotTourFolder, "pictures");
     EXPECT_TRUE(tour->headless) << "the tour always runs headless";
+    const auto online = CommandLine::Parse(
+        {"--screenshot-tour", "pictures", "--server", "http://127.0.0.1:9/tracker"}, error);
+    ASSERT_TRUE(online) << error;
+    EXPECT_EQ(online->serverUrl, "http://127.0.0.1:9/tracker");
 
     for (const std::vector<std::string>& bad :
          {std::vector<std::string>{"--screenshot-tour"},
