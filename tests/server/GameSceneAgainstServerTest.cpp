@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,7 +37,6 @@ protected:
         setenv(GameSetup::kBaseUrlVariable, server.TrackerUrl().c_str(), 1);
         setenv(GameSetup::kGameIdVariable, std::to_string(test::ServerProcess::kGameId).c_str(), 1);
         setenv(GameSetup::kSecretKeyVariable, test::ServerProcess::kSecretKey, 1);
-        ASSERT_TRUE(player.Start());
     }
 
     // Which of the main menu's pages are on, by name.
@@ -63,6 +63,7 @@ protected:
 };
 
 TEST_F(GameSceneAgainstServer, TheMainMenuShowsThePagesTheServerSwitchesOn) {
+    ASSERT_TRUE(player.Start());
     const std::map<std::string, bool> on = PagesOn();
     EXPECT_TRUE(on.at("Leaderboard Page"));
     EXPECT_TRUE(on.at("SkinShop Page")) << "rewards are switched on";
@@ -71,6 +72,7 @@ TEST_F(GameSceneAgainstServer, TheMainMenuShowsThePagesTheServerSwitchesOn) {
 
 TEST_F(GameSceneAgainstServer, AWonLevelRaisesThePlayersScoreOnTheServer) {
     engine::Random::Shared().Reseed(ScreenshotTour::kSeed);
+    ASSERT_TRUE(player.Start());
     ASSERT_TRUE(player.TapButton("Play Button") && player.WaitForPanel(ContentTypes::InGamePanel));
     app.RunFor(4.0);
     ASSERT_EQ(player.PlayToTheEnd(&GameScenePlayer::NextToItsColour), ContentTypes::VictoryPanel);
@@ -83,6 +85,15 @@ TEST_F(GameSceneAgainstServer, AWonLevelRaisesThePlayersScoreOnTheServer) {
     EXPECT_TRUE(std::regex_search(
         dump, std::regex("league level 1 .*\n    player 1  score " + std::to_string(LeagueScore()) + "\n")))
         << dump;
+}
+
+TEST_F(GameSceneAgainstServer, ThePictureTourRunsAgainstTheServer) {
+    std::ostringstream out;
+    ScreenshotTour tour(app, folder / "pictures", out);
+    std::string error;
+    EXPECT_TRUE(tour.Run(error)) << error << "\n" << out.str();
+    EXPECT_NE(out.str().find("-main-menu-leaderboard.png"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("-main-menu-skin-shop.png"), std::string::npos) << out.str();
 }
 
 }  // namespace
