@@ -49,8 +49,9 @@ GameManagerService::Answer GameManagerService::Handle(std::string_view path, std
 std::string GameManagerService::Answered(std::string_view path, std::string_view body) {
     const bool tracker = path.starts_with(kTrackerPrefix);
     const bool leaderboard = path.starts_with(kLeaderboardPrefix);
-    const std::string_view endpoint =
-        path.substr(tracker ? kTrackerPrefix.size() : kLeaderboardPrefix.size());
+    const std::string_view endpoint = tracker       ? path.substr(kTrackerPrefix.size())
+                                      : leaderboard ? path.substr(kLeaderboardPrefix.size())
+                                                    : std::string_view();
     if (!(tracker && TrackerEndpoints::Knows(endpoint)) &&
         !(leaderboard && LeaderboardEndpoints::Knows(endpoint)))
         throw RequestError(RequestError::UnknownEndpoint, fmt::format("no endpoint at \"{}\"", path));

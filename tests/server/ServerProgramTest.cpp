@@ -124,6 +124,7 @@ TEST_F(ServerProgram, EachBadRequestGetsItsErrorAnswerAndTheServerKeepsServing) 
         {"bytes that are not a form", "/tracker/initialize", std::string("%zz&\xff\x00=", 7), 400, 1},
         {"over the size cap", "/tracker/initialize", Form(oversized).Encode(), 413, 6},
         {"unknown endpoint", "/tracker/updateEverything", Form(LoginFields("device-a")).Encode(), 404, 5},
+        {"unknown path", "/x", Form(LoginFields("device-a")).Encode(), 404, 5},
         {"unknown player", "/leaderboard/getRankingList", unknownPlayer.Encode(), 404, 4},
     };
     for (const Case& c : cases) {
