@@ -193,7 +193,8 @@ TEST_F(ServerProgram, AKillWhileWritingLosesNoAnsweredIncrease) {
         });
     }
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (answered < 100 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    while (answered < 100 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     server->Kill();
     stop = true;
     for (std::thread& client : clients) client.join();
