@@ -8,17 +8,17 @@
 #include "engine/ui/Button.h"
 
 // Shows or hides a view's close button with the elements that go with it; while shown, a click
-// calls onClick (one listener at a time, kept in clickToken).
+// calls onClick (one listener at a time, kept in click).
 class CloseButtonVisibility {
 public:
     static void Apply(engine::ui::Button* button,
                       const std::vector<engine::ObjectRef<engine::GameObject>>& elements,
-                      engine::EventToken& clickToken, bool visible, std::function<void()> onClick) {
+                      engine::Subscription& click, bool visible, std::function<void()> onClick) {
         if (!button) return;
         for (const auto& element : elements)
             if (element) element->SetActive(visible);
         button->gameObject().SetActive(visible);
-        if (clickToken != 0) button->OnClick.Remove(std::exchange(clickToken, 0));
-        if (visible) clickToken = button->OnClick.Add(std::move(onClick));
+        click.Reset();
+        if (visible) click = engine::Subscription(button->OnClick, std::move(onClick));
     }
 };

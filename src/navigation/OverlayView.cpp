@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/tween/TransformTweens.h"
 #include "navigation/CloseButtonVisibility.h"
 #include "navigation/Nav.h"
 #include "navigation/OverlayManager.h"
@@ -12,8 +11,7 @@ void OverlayView::SetCloseButtonElements(std::vector<engine::ObjectRef<engine::G
 }
 
 void OverlayView::OpenOverlay(std::shared_ptr<::OverlayParams> params) {
-    // A closing still under way must not deactivate or report on the new opening.
-    _scaleTween.Kill();
+    _animation.Stop();
     OverlayParams = params;
     Open(std::move(params));
     SetCloseButtonVisibility(false);
@@ -22,13 +20,7 @@ void OverlayView::OpenOverlay(std::shared_ptr<::OverlayParams> params) {
         FinishOpening();
         return;
     }
-    transform().SetLocalScale(glm::vec3(kClosedScale));
-    engine::ObjectRef<OverlayView> self(this);
-    _scaleTween = engine::TransformTweens::Scale(transform(), 1.0f, kOpenSeconds)
-                      .SetEase(engine::Ease::OutBack)
-                      .OnComplete([self] {
-                          if (self) self->FinishOpening();
-                      });
+    _animation.PlayOpening(transform(), [this] { FinishOpening(); });
 }
 
 void OverlayView::FinishOpening() {
@@ -41,24 +33,19 @@ void OverlayView::CloseOverlay() {
 }
 
 void OverlayView::CloseOverlayNow() {
-    _scaleTween.Kill();
+    _animation.Stop();
     SetCloseButtonVisibility(false);
     FinishClosing();
 }
 
 void OverlayView::Close() {
-    _scaleTween.Kill();
+    _animation.Stop();
     SetCloseButtonVisibility(false);
     if (!AnimationEnabled()) {
         FinishClosing();
         return;
     }
-    engine::ObjectRef<OverlayView> self(this);
-    _scaleTween = engine::TransformTweens::Scale(transform(), kClosedScale, kCloseSeconds)
-                      .SetEase(engine::Ease::InBack)
-                      .OnComplete([self] {
-                          if (self) self->FinishClosing();
-                      });
+    _animation.PlayClosing(transform(), [this] { FinishClosing(); });
 }
 
 void OverlayView::FinishClosing() {
@@ -76,11 +63,11 @@ void OverlayView::CloseButtonClicked() {
 }
 
 void OverlayView::SetCloseButtonVisibility(bool willBeOpened) {
-    CloseButtonVisibility::Apply(CloseButton.Get(), _closeButtonElements, _closeClickToken, willBeOpened,
+    CloseButtonVisibility::Apply(CloseButton.Get(), _closeButtonElements, _closeClick, willBeOpened,
                                  [this] { CloseButtonClicked(); });
 }
 
 void OverlayView::OnDestroy() {
-    _scaleTween.Kill();
-    if (CloseButton && _closeClickToken != 0) CloseButton->OnClick.Remove(std::exchange(_closeClickToken, 0));
+    _animation.Stop();
+    _closeClick.Reset();
 }

@@ -6,18 +6,14 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "navigation/ContentBase.h"
+#include "navigation/ContentScaleAnimation.h"
 #include "navigation/OverlayParams.h"
 
 // The base of every overlay: an optional scale animation and a close button.
 class OverlayView : public ContentBase {
 public:
-    static constexpr float kClosedScale = 0.3f;
-    static constexpr float kOpenSeconds = 0.3f;
-    static constexpr float kCloseSeconds = 0.2f;
-
     using ContentBase::Open;
 
     // May be absent.
@@ -49,6 +45,6 @@ private:
     void FinishClosing();
 
     std::vector<engine::ObjectRef<engine::GameObject>> _closeButtonElements;
-    engine::EventToken _closeClickToken = 0;
-    engine::TweenHandle _scaleTween;
+    engine::Subscription _closeClick;
+    ContentScaleAnimation _animation;
 };

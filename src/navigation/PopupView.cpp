@@ -1,7 +1,5 @@
 #include "navigation/PopupView.h"
 
-#include "engine/Transform.h"
-#include "engine/tween/TransformTweens.h"
 #include "navigation/CloseButtonVisibility.h"
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"
@@ -13,18 +11,9 @@ void PopupView::SetCloseButtonElements(std::vector<engine::ObjectRef<engine::Gam
 bool PopupView::OpenPopup(std::shared_ptr<PopupParams> params) {
     Open(params);
     SetCloseButtonVisibility(false);
-    engine::ObjectRef<PopupView> self(this);
-    auto completed = [self] {
-        if (self) self->FinishOpening();
-    };
-    if (params && params->CustomOpeningAnimation) {
-        params->CustomOpeningAnimation(gameObject(), completed);
-        return true;
-    }
-    transform().SetLocalScale(glm::vec3(kClosedScale));
-    engine::TransformTweens::Scale(transform(), 1.0f, kOpenSeconds)
-        .SetEase(engine::Ease::OutBack)
-        .OnComplete(completed);
+    _animation.PlayOpening(
+        transform(), [this] { FinishOpening(); },
+        params ? params->CustomOpeningAnimation : PopupParams::OpeningAnimation());
     return true;
 }
 
@@ -43,18 +32,16 @@ void PopupView::ClosePopup() {
 
 void PopupView::Close() {
     SetCloseButtonVisibility(false);
-    engine::ObjectRef<PopupView> self(this);
-    engine::TransformTweens::Scale(transform(), kClosedScale, kCloseSeconds)
-        .SetEase(engine::Ease::InBack)
-        .OnComplete([self] {
-            if (!self) return;
-            self->gameObject().SetActive(false);
-            self->OnClosed();
-        });
+    _animation.PlayClosing(transform(), [this] { FinishClosing(); });
 }
 
 void PopupView::ClosePopupNow() {
+    _animation.Stop();
     SetCloseButtonVisibility(false);
+    FinishClosing();
+}
+
+void PopupView::FinishClosing() {
     gameObject().SetActive(false);
     OnClosed();
 }
@@ -65,11 +52,8 @@ void PopupView::CloseButtonClicked() {
 }
 
 void PopupView::SetCloseButtonVisibility(bool willBeOpened) {
-    const engine::ObjectRef<PopupView> self(this);
-    CloseButtonVisibility::Apply(CloseButton.Get(), _closeButtonElements, _closeClickToken, willBeOpened,
-                                 [self] {
-                                     if (self) self->CloseButtonClicked();
-                                 });
+    CloseButtonVisibility::Apply(CloseButton.Get(), _closeButtonElements, _closeClick, willBeOpened,
+                                 [this] { CloseButtonClicked(); });
 }
 
 void PopupView::CleanCloseCallback() {
@@ -77,5 +61,6 @@ void PopupView::CleanCloseCallback() {
 }
 
 void PopupView::OnDestroy() {
-    if (CloseButton && _closeClickToken != 0) CloseButton->OnClick.Remove(_closeClickToken);
+    _animation.Stop();
+    _closeClick.Reset();
 }

@@ -8,16 +8,13 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "navigation/ContentBase.h"
+#include "navigation/ContentScaleAnimation.h"
 #include "navigation/PopupParams.h"
 
 // The base of every popup: scales in and out and owns the close button. A popup fills its content
 // in Open(PopupParams) and calls the base form.
 class PopupView : public ContentBase {
 public:
-    static constexpr float kClosedScale = 0.3f;
-    static constexpr float kOpenSeconds = 0.3f;
-    static constexpr float kCloseSeconds = 0.2f;
-
     using ContentBase::Open;
 
     // May be absent.
@@ -43,7 +40,9 @@ protected:
 
 private:
     void FinishOpening();
+    void FinishClosing();
 
     std::vector<engine::ObjectRef<engine::GameObject>> _closeButtonElements;
-    engine::EventToken _closeClickToken = 0;
+    engine::Subscription _closeClick;
+    ContentScaleAnimation _animation;
 };

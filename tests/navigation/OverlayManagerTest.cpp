@@ -39,7 +39,7 @@ protected:
 TEST_F(OverlayManagerTest, OpensAndClosesWithItsScaleAnimationBehindTheBackground) {
     ASSERT_EQ(overlays.Open(ContentTypes::NoInternetOverlay), &noInternet);
     EXPECT_TRUE(BackgroundShown());
-    EXPECT_FLOAT_EQ(noInternet.transform().LocalScale().x, OverlayView::kClosedScale);
+    EXPECT_FLOAT_EQ(noInternet.transform().LocalScale().x, ContentScaleAnimation::kClosedScale);
     app.RunFor(0.26);
     EXPECT_TRUE(opened.empty());
     app.RunFor(0.06);
