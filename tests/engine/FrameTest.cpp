@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/HeadlessApp.h"
@@ -7,20 +10,60 @@ using engine::HeadlessApp;
 using engine::Time;
 using Journal = std::vector<std::string>;
 
+namespace {
+
+engine::Routine Note(Journal& journal, engine::YieldInstruction wait, std::string name) {
+    co_yield std::move(wait);
+    journal.push_back(std::move(name));
+}
+
+engine::Routine MakeObjectAfterAFixedStep(Journal& journal, engine::Scene& scene) {
+    co_yield engine::WaitForFixedUpdate{};
+    journal.push_back("routine.fixedStep");
+    scene.CreateObject("late").AddComponent<test::Recorder>(journal, "late").recordTicks = false;
+}
+
+struct Host : engine::Component {};
+
+// Writes when its memory is freed, which the scene does only at the end of the frame.
+struct Doomed : engine::Component {
+    explicit Doomed(Journal& journal) : journal(journal) {}
+    ~Doomed() override { journal.push_back("doomed.freed"); }
+    void Update() override { engine::Destroy(&gameObject()); }
+    void OnDestroy() override { journal.push_back("doomed.OnDestroy"); }
+    Journal& journal;
+};
+
+}  // namespace
+
 TEST(Frame, PhasesRunInTheDocumentedOrder) {
     Journal journal;
     HeadlessApp app(0.04);
-    auto& recorder = app.GetScene().CreateObject("a").AddComponent<test::Recorder>(journal, "a");
-    (void)recorder;
+    engine::Scene& scene = app.GetScene();
+    scene.CreateObject("a").AddComponent<test::Recorder>(journal, "a");
+    scene.CreateObject("doomed").AddComponent<Doomed>(journal);
     engine::Engine& engine = app.GetEngine();
     engine.BeforeFrame.Add([&] { journal.push_back("BeforeFrame"); });
     engine.FixedStepped.Add([&] { journal.push_back("FixedStepped"); });
     engine.Updated.Add([&] { journal.push_back("Updated"); });
     engine.Rendering.Add([&] { journal.push_back("Rendering"); });
+
+    auto& host = scene.CreateObject("routines").AddComponent<Host>();
+    host.StartRoutine(Note(journal, engine::WaitForEndOfFrame{}, "routine.endOfFrame"));
+    host.StartRoutine(MakeObjectAfterAFixedStep(journal, scene));
+    host.StartRoutine(Note(journal, engine::WaitUntil{[] { return true; }}, "routine.condition"));
+    host.StartRoutine(Note(journal, engine::WaitForSeconds{0.04}, "routine.seconds"));
+    host.StartRoutine(Note(journal, engine::WaitForSecondsRealtime{0.04}, "routine.realtime"));
+    host.StartRoutine(Note(journal, engine::NextFrame{}, "routine.nextFrame"));
     journal.clear();
     app.Step();
-    EXPECT_EQ(journal, (Journal{"BeforeFrame", "a.Start", "a.FixedUpdate", "FixedStepped", "a.FixedUpdate",
-                                "FixedStepped", "a.Update", "Updated", "a.LateUpdate", "Rendering"}));
+    EXPECT_EQ(journal,
+              (Journal{"BeforeFrame",       "a.Start",           "a.FixedUpdate",   "FixedStepped",
+                       "routine.fixedStep", "late.Awake",        "late.OnEnable",   "a.FixedUpdate",
+                       "FixedStepped",      "late.Start",        "a.Update",        "doomed.OnDestroy",
+                       "Updated",           "routine.condition", "routine.seconds", "routine.realtime",
+                       "routine.nextFrame", "a.LateUpdate",      "Rendering",       "routine.endOfFrame",
+                       "doomed.freed"}));
 }
 
 TEST(Frame, FixedStepsFollowScaledTime) {
