@@ -66,7 +66,7 @@ void RenderedInGameFrame(benchmark::State& state) {
         return;
     }
     engine::OffscreenRenderer offscreen(Screenshot::kWidth, Screenshot::kHeight);
-    engine::RenderSystem& render = engine::RenderSystem::Of(scene.app.GetEngine());
+    engine::RenderSystem& render = scene.app.GetEngine().Render();
     render.SetRenderer(&offscreen);
     const engine::QuietLog quiet;
     for (auto _ : state) scene.app.Step();

@@ -12,8 +12,8 @@
 
 namespace {
 
-engine::EventToken waitStoppedToken = 0;
-engine::EventToken adFinishedToken = 0;
+engine::Subscription waitStopped;
+engine::Subscription adFinished;
 
 }  // namespace
 
@@ -32,10 +32,8 @@ void AdUiController::Awake() {
 }
 
 void AdUiController::RemoveWaitHandlers() {
-    if (waitStoppedToken != 0) OstAdController::StoppedToWaitForRewardedVideo.Remove(waitStoppedToken);
-    if (adFinishedToken != 0) OstAdController::AdFinished.Remove(adFinishedToken);
-    waitStoppedToken = 0;
-    adFinishedToken = 0;
+    waitStopped.Reset();
+    adFinished.Reset();
 }
 
 void AdUiController::CloseOverlayAndOpen(const std::string& contentType) {
@@ -48,8 +46,9 @@ void AdUiController::CloseOverlayAndOpen(const std::string& contentType) {
 
 void AdUiController::OnWaitStarted() {
     RemoveWaitHandlers();
-    waitStoppedToken = OstAdController::StoppedToWaitForRewardedVideo.Add(&AdUiController::OnWaitStopped);
-    adFinishedToken = OstAdController::AdFinished.Add(&AdUiController::OnAdFinished);
+    waitStopped =
+        engine::Subscription(OstAdController::StoppedToWaitForRewardedVideo, &AdUiController::OnWaitStopped);
+    adFinished = engine::Subscription(OstAdController::AdFinished, &AdUiController::OnAdFinished);
     CloseOverlayAndOpen(ContentTypes::LoadingOverlay);
 }
 

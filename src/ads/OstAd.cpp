@@ -42,7 +42,7 @@ void GrantConsentIfStartFailed(OstAd& ad, OstGm::InitializationStatus status) {
 }  // namespace
 
 void OstAd::OnAwake() {
-    engine::Scene::Current().DontDestroyOnLoad(gameObject());
+    gameObject().GetScene().DontDestroyOnLoad(gameObject());
     InternetConnectionController::Initialize();
 }
 
@@ -105,11 +105,7 @@ void OstAd::DoAfterInitialized(std::function<void()> action) {
         action();
         return;
     }
-    auto token = std::make_shared<engine::EventToken>();
-    *token = _initialized.Add([this, token, action = std::move(action)] {
-        _initialized.Remove(*token);
-        action();
-    });
+    _initialized.Once(std::move(action));
 }
 
 void OstAd::HandleConsent(std::function<void()> callback) {
@@ -367,10 +363,8 @@ void OstAd::OnBannerFailed(const platform::AdError& error) {
     _log.Warning(FailureText(error), "OnBannerFailed");
     ++_bannerFailureCount;
     _isBannerLoaded = false;
-    engine::ObjectRef<OstAd> self(this);
-    CoroutineController::DoAfterGivenTime(static_cast<float>(BannerRequestDelay()), [self] {
-        if (OstAd* ad = self.Get()) ad->LoadBanner();
-    });
+    CoroutineController::DoAfterGivenTime(*this, static_cast<float>(BannerRequestDelay()),
+                                          [this] { LoadBanner(); });
     AdRequestResult.Raise(AdFormat::Banner, LoadResultOf(error.code));
 }
 
@@ -464,19 +458,16 @@ void OstAd::WaitForRewardedVideoFill() {
     // The number ties the time-out to this wait: a fill ends the wait, and the time-out of an
     // earlier wait never ends a later one.
     const int waitNumber = ++_rewardedWaitNumber;
-    engine::ObjectRef<OstAd> self(this);
-    CoroutineController::DoAfterGivenTime(static_cast<float>(RewardedVideoFillWait), [self, waitNumber] {
-        if (OstAd* ad = self.Get()) ad->OnRewardedWaitTimedOut(waitNumber);
+    CoroutineController::DoAfterGivenTime(*this, static_cast<float>(RewardedVideoFillWait),
+                                          [this, waitNumber] { OnRewardedWaitTimedOut(waitNumber); });
+    _rewardedFill = engine::Subscription(AdRequestResult, [this](AdFormat format, AdNetworkResult result) {
+        OnRewardedFillResult(format, result);
     });
-    if (_rewardedFillHandler != 0) AdRequestResult.Remove(_rewardedFillHandler);
-    _rewardedFillHandler = AdRequestResult.Add(
-        [this](AdFormat format, AdNetworkResult result) { OnRewardedFillResult(format, result); });
 }
 
 void OstAd::OnRewardedFillResult(AdFormat format, AdNetworkResult result) {
     if (format != AdFormat::RewardedVideo) return;
-    AdRequestResult.Remove(_rewardedFillHandler);
-    _rewardedFillHandler = 0;
+    _rewardedFill.Reset();
     if (result != AdNetworkResult::Fill) return;
     _log.Debug("Rewarded result is fill.", "OnAdRequestResult");
     _isWaitingForRewardedVideo = false;
@@ -513,17 +504,13 @@ void OstAd::OnRewardedOpened() {
 
 void OstAd::OnRewardedClosed() {
     _log.Info("Rewarded Video Closed");
-    engine::ObjectRef<OstAd> self(this);
     // A reward that arrives just after the close still counts.
-    CoroutineController::DoAfterGivenTime(0.2f, [self] {
-        OstAd* ad = self.Get();
-        if (!ad) return;
-        const AdUserResult result =
-            ad->_isRewardedVideoWatched ? AdUserResult::Watched : AdUserResult::Aborted;
-        ad->_log.Debug(std::string("Rewarded Video Watch State ") + AdUserResultName(result));
-        ad->AdFinished.Raise(AdFormat::RewardedVideo, result);
-        ad->RewardedVideoFinished.Raise(ad->_rewardedReason, result);
-        ad->_isRewardedVideoWatched = false;
+    CoroutineController::DoAfterGivenTime(*this, 0.2f, [this] {
+        const AdUserResult result = _isRewardedVideoWatched ? AdUserResult::Watched : AdUserResult::Aborted;
+        _log.Debug(std::string("Rewarded Video Watch State ") + AdUserResultName(result));
+        AdFinished.Raise(AdFormat::RewardedVideo, result);
+        RewardedVideoFinished.Raise(_rewardedReason, result);
+        _isRewardedVideoWatched = false;
     });
 }
 

@@ -150,7 +150,7 @@ private:
     bool _isListeningToGameManager = false;
 
     engine::Event<> _initialized;
-    engine::EventToken _rewardedFillHandler = 0;
+    engine::Subscription _rewardedFill;
     std::vector<engine::Subscription> _networkCallbacks;
     engine::Subscription _impressionHandler;
     engine::Subscription _connectionHandler;

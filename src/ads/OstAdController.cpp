@@ -61,7 +61,7 @@ void OstAdController::OnAwake() {
 }
 
 void OstAdController::Start() {
-    engine::Scene::Current().DontDestroyOnLoad(gameObject());
+    gameObject().GetScene().DontDestroyOnLoad(gameObject());
     _log.Debug("Ad controller started");
     _isFirstRun = !platform::Preferences::HasKey(AdIsFirstTimeKey);
     if (_isFirstRun) platform::Preferences::SetInt(AdIsFirstTimeKey, 0);
@@ -74,7 +74,8 @@ void OstAdController::Start() {
     if (!_chosenCooldown->IsUpdated()) {
         _log.Debug(_isFirstRun ? "InterstitialCooldownForFirstSession not updated yet. Wait for update"
                                : "InterstitialCooldown not updated yet. Wait for update");
-        _lateCooldownToken = _chosenCooldown->ValueUpdated.Add([this] { OnLateCooldownUpdate(); });
+        _lateCooldown =
+            engine::Subscription(_chosenCooldown->ValueUpdated, [this] { OnLateCooldownUpdate(); });
     }
     CurrentInterstitialCooldown = _initialCooldown;
     NextInterstitalDate = DateTime::UtcNow().AddSeconds(_initialCooldown);
@@ -102,13 +103,11 @@ void OstAdController::Start() {
 
 void OstAdController::OnDestroy() {
     _subscriptions.clear();
-    if (_chosenCooldown && _lateCooldownToken != 0) _chosenCooldown->ValueUpdated.Remove(_lateCooldownToken);
-    _lateCooldownToken = 0;
+    _lateCooldown.Reset();
 }
 
 void OstAdController::OnLateCooldownUpdate() {
-    _chosenCooldown->ValueUpdated.Remove(_lateCooldownToken);
-    _lateCooldownToken = 0;
+    _lateCooldown.Reset();
     const int diff = _chosenCooldown->Value() - _initialCooldown;
     CurrentInterstitialCooldown += diff;
     NextInterstitalDate = NextInterstitalDate.AddSeconds(diff);
@@ -224,13 +223,10 @@ void OstAdController::RunEnableTimer() {
     const double remaining = SecondsBetween(DateTime::UtcNow(), _adsDisabledUntilDate);
     _log.Debug(fmt::format("Enable After:{}", remaining));
     if (OstAd* ad = Wrapper()) ad->ToggleAds(false, false, true);
-    engine::ObjectRef<OstAdController> self(this);
-    CoroutineController::DoAfterGivenTime(static_cast<float>(remaining), [self] {
-        OstAdController* controller = self.Get();
-        if (!controller) return;
-        const bool active = controller->IsForcedAdsActive();
-        controller->_log.Debug(std::string("Try to enable ads. IsAdsActive: ") + BoolText(active));
-        if (OstAd* ad = controller->Wrapper()) ad->ToggleAds(active, active, true);
+    CoroutineController::DoAfterGivenTime(*this, static_cast<float>(remaining), [this] {
+        const bool active = IsForcedAdsActive();
+        _log.Debug(std::string("Try to enable ads. IsAdsActive: ") + BoolText(active));
+        if (OstAd* ad = Wrapper()) ad->ToggleAds(active, active, true);
         DisableForcedAdTimerFinished.Raise();
     });
 }

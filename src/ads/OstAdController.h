@@ -112,6 +112,6 @@ private:
     bool _isFirstRun = false;
     int _initialCooldown = 0;
     RemoteInt* _chosenCooldown = nullptr;
-    engine::EventToken _lateCooldownToken = 0;
+    engine::Subscription _lateCooldown;
     std::vector<engine::Subscription> _subscriptions;
 };

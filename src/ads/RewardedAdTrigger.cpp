@@ -55,8 +55,8 @@ void RewardedAdTrigger::ChangeReason(std::string reason) {
 }
 
 void RewardedAdTrigger::Dispose() {
-    RemoveRequestResultHandler();
-    RemoveFinishedHandler();
+    _requestResult.Reset();
+    _finished.Reset();
     DropActions();
 }
 
@@ -84,8 +84,8 @@ void RewardedAdTrigger::Trigger() {
     }
     _log.Debug("Video not ready but caching, wait for ad result " + _reason);
     TriggerPipe.OnWaitForAd();
-    RemoveRequestResultHandler();
-    _requestResultToken = OstAdController::AdRequestResult.Add(
+    _requestResult = engine::Subscription(
+        OstAdController::AdRequestResult,
         [this](AdFormat format, AdNetworkResult result) { OnRequestResult(format, result); });
     CoroutineController::StartCoroutine(WaitForRequestResultRoutine(), _waitRoutineKey, true);
 }
@@ -93,7 +93,7 @@ void RewardedAdTrigger::Trigger() {
 void RewardedAdTrigger::OnRequestResult(AdFormat format, AdNetworkResult result) {
     if (format != AdFormat::RewardedVideo) return;
     _log.Debug(fmt::format("Ad request result: {} {}", ResultName(result), _reason));
-    RemoveRequestResultHandler();
+    _requestResult.Reset();
     StopWaitRoutine();
     if (result == AdNetworkResult::Fill) {
         TriggerPipe.OnAdReady();
@@ -102,14 +102,14 @@ void RewardedAdTrigger::OnRequestResult(AdFormat format, AdNetworkResult result)
         return;
     }
     TriggerPipe.OnAdNotReady();
-    RemoveFinishedHandler();
+    _finished.Reset();
     Fail();
 }
 
 void RewardedAdTrigger::OnFinished(AdFormat format, AdUserResult result) {
     if (format != AdFormat::RewardedVideo) return;
-    RemoveRequestResultHandler();
-    RemoveFinishedHandler();
+    _requestResult.Reset();
+    _finished.Reset();
     if (result == AdUserResult::Watched) {
         TriggerPipe.OnAdFinished(true);
         // The failure action stays set.
@@ -123,26 +123,16 @@ void RewardedAdTrigger::OnFinished(AdFormat format, AdUserResult result) {
 engine::Routine RewardedAdTrigger::WaitForRequestResultRoutine() {
     co_yield engine::WaitForSeconds{RequestWait};
     _log.Debug("Request timeout " + _reason);
-    RemoveRequestResultHandler();
-    RemoveFinishedHandler();
+    _requestResult.Reset();
+    _finished.Reset();
     TriggerPipe.OnAdNotReady();
     Fail();
 }
 
 void RewardedAdTrigger::AddFinishedHandler() {
-    RemoveFinishedHandler();
-    _finishedToken = OstAdController::AdFinished.Add(
-        [this](AdFormat format, AdUserResult result) { OnFinished(format, result); });
-}
-
-void RewardedAdTrigger::RemoveRequestResultHandler() {
-    if (_requestResultToken != 0) OstAdController::AdRequestResult.Remove(_requestResultToken);
-    _requestResultToken = 0;
-}
-
-void RewardedAdTrigger::RemoveFinishedHandler() {
-    if (_finishedToken != 0) OstAdController::AdFinished.Remove(_finishedToken);
-    _finishedToken = 0;
+    _finished =
+        engine::Subscription(OstAdController::AdFinished,
+                             [this](AdFormat format, AdUserResult result) { OnFinished(format, result); });
 }
 
 void RewardedAdTrigger::StopWaitRoutine() {

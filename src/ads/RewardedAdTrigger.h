@@ -42,8 +42,6 @@ private:
     void OnRequestResult(AdFormat format, AdNetworkResult result);
     void OnFinished(AdFormat format, AdUserResult result);
     void AddFinishedHandler();
-    void RemoveRequestResultHandler();
-    void RemoveFinishedHandler();
     void StopWaitRoutine();
     void Fail();
     void DropActions();
@@ -53,7 +51,7 @@ private:
     std::string _waitRoutineKey;
     Action _onSuccess;
     Action _onFail;
-    engine::EventToken _requestResultToken = 0;
-    engine::EventToken _finishedToken = 0;
+    engine::Subscription _requestResult;
+    engine::Subscription _finished;
     OstLog _log{"RewardedAdTrigger", DebugLevels::Debug};
 };

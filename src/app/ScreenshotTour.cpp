@@ -13,7 +13,6 @@
 #include "engine/HeadlessApp.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameStateController.h"
 #include "navigation/CarouselButtonBehaviour.h"
@@ -45,7 +44,7 @@ bool ScreenshotTour::Run(std::string& error) {
     engine::Random::Shared().Reseed(kSeed);
     // The game is laid out as pictured: a picture of another size would leave the layout, and so
     // where taps land, at its size until the next frame.
-    engine::RenderSystem::Of(_app.GetEngine()).SetScreenSize({Screenshot::kWidth, Screenshot::kHeight});
+    _app.GetEngine().Render().SetScreenSize({Screenshot::kWidth, Screenshot::kHeight});
     if (!_pictures.Prepare(error)) return false;
     if (!_player.Start() || GameScenePlayer::ActivePanel() != ContentTypes::MainMenuPanel) {
         error = "the game did not reach its main menu";

@@ -9,6 +9,7 @@
 #include "economy/shop/BuyPowerUpPopupParams.h"
 #include "economy/shop/PurchaseItemOverlayParams.h"
 #include "economy/shop/ShopController.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "gamedata/ItemSale.h"
 #include "gameplay/UndoElement.h"
@@ -21,8 +22,7 @@ namespace {
 
 // The in-game panel's undo button, built with the scene and waiting inactive, with its pack priced.
 UndoElement* PricedUndoButton() {
-    UndoElement* undo =
-        engine::Scene::HasCurrent() ? engine::Scene::Current().FindObjectOfType<UndoElement>(true) : nullptr;
+    UndoElement* undo = engine::FindObjectOfType<UndoElement>(true);
     if (undo) undo->SetItemInfo();
     return undo;
 }

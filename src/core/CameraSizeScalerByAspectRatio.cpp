@@ -40,11 +40,7 @@ void CameraSizeScalerByAspectRatio::DoAfterConfigure(std::function<void()> actio
         action();
         return;
     }
-    auto token = std::make_shared<engine::EventToken>(0);
-    *token = Configured.Add([this, token, action = std::move(action)] {
-        Configured.Remove(*token);
-        action();
-    });
+    Configured.Once(std::move(action));
 }
 
 engine::Camera* CameraSizeScalerByAspectRatio::MainCamera() {

@@ -47,11 +47,8 @@ void CoroutineController::Register(const std::string& key, engine::Routine routi
     Log().Debug("Coroutine will be started. Key: " + key);
     std::shared_ptr<OstCoroutine> coroutine =
         OstCoroutine::Create(key, std::move(routine), std::move(onFinished));
-    auto token = std::make_shared<engine::EventToken>();
-    *token = coroutine->Finished.Add([token](OstCoroutine& finished, bool stopped) {
-        finished.Finished.Remove(*token);
-        OnCoroutineFinished(finished, stopped);
-    });
+    coroutine->Finished.Once(
+        [](OstCoroutine& finished, bool stopped) { OnCoroutineFinished(finished, stopped); });
     coroutine->Start();
     Coroutines()[key] = coroutine;
     CoroutineStarted.Raise(*coroutine);
@@ -125,6 +122,25 @@ void CoroutineController::DoAfterFixedUpdate(Action action, std::optional<std::s
 void CoroutineController::DoAfterCondition(Predicate predicate, Action action,
                                            std::optional<std::string> key) {
     StartWait(WaitUntil(std::move(predicate), std::move(action)), key, false);
+}
+
+void CoroutineController::DoAfterGivenTime(const engine::Object& owner, float time, Action action,
+                                           std::optional<std::string> key, bool overrideIfExists,
+                                           bool ignoreTimeScale) {
+    DoAfterGivenTime(time, engine::WhileAlive(owner, std::move(action)), std::move(key), overrideIfExists,
+                     ignoreTimeScale);
+}
+
+void CoroutineController::DoAfterFixedUpdate(const engine::Object& owner, Action action,
+                                             std::optional<std::string> key, bool ignoreTimeScale) {
+    DoAfterFixedUpdate(engine::WhileAlive(owner, std::move(action)), std::move(key), ignoreTimeScale);
+}
+
+void CoroutineController::DoAfterCondition(const engine::Object& owner, Predicate predicate, Action action,
+                                           std::optional<std::string> key) {
+    const engine::ObjectRef<const engine::Object> alive(owner);
+    DoAfterCondition([alive, predicate = std::move(predicate)] { return !alive || predicate(); },
+                     engine::WhileAlive(owner, std::move(action)), std::move(key));
 }
 
 engine::Routine CoroutineController::Wait(float time, Action action) {

@@ -9,6 +9,7 @@
 #include "core/OstCoroutine.h"
 #include "core/OstLog.h"
 #include "engine/Event.h"
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 // Starts, stops and queries routines by text key from anywhere, at most one routine per key, and
@@ -49,6 +50,17 @@ public:
     static void DoAfterFixedUpdate(Action action, std::optional<std::string> key = std::nullopt,
                                    bool ignoreTimeScale = true);
     static void DoAfterCondition(Predicate predicate, Action action,
+                                 std::optional<std::string> key = std::nullopt);
+
+    // The same waits bound to an owner: once the owner is gone, the wait ends without calling
+    // anything (the condition included).
+    static void DoAfterGivenTime(const engine::Object& owner, float time, Action action,
+                                 std::optional<std::string> key = std::nullopt, bool overrideIfExists = false,
+                                 bool ignoreTimeScale = true);
+    static void DoAfterFixedUpdate(const engine::Object& owner, Action action,
+                                   std::optional<std::string> key = std::nullopt,
+                                   bool ignoreTimeScale = true);
+    static void DoAfterCondition(const engine::Object& owner, Predicate predicate, Action action,
                                  std::optional<std::string> key = std::nullopt);
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CoroutineController.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -22,8 +23,9 @@ CoroutineWorker::CoroutineWorker()
 
 CoroutineWorker* CoroutineWorker::Instance() {
     if (CoroutineWorker* live = g_instance.Get()) return live;
-    if (!engine::Scene::HasCurrent()) return nullptr;
-    engine::Scene& scene = engine::Scene::Current();
+    engine::Engine* running = engine::Engine::Current();
+    if (!running) return nullptr;
+    engine::Scene& scene = running->GetScene();
     engine::GameObject& host = scene.CreateObject("_CoroutineWorker");
     scene.DontDestroyOnLoad(host);
     g_instance = &host.AddComponent<CoroutineWorker>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -9,11 +10,12 @@
 KorObjectPoolManager* KorObjectPoolManager::Instance() {
     KorObjectPoolManager* manager = _instance.Get();
     if (!manager) {
-        if (!engine::Scene::HasCurrent()) {
+        engine::Engine* running = engine::Engine::Current();
+        if (!running) {
             engine::Log::Error("KorObjectPoolManager: there is no scene to hold the pool");
             return nullptr;
         }
-        engine::Scene& scene = engine::Scene::Current();
+        engine::Scene& scene = running->GetScene();
         manager = scene.FindObjectOfType<KorObjectPoolManager>();
         if (!manager)
             manager = &scene.CreateObject("KorObjectPoolManager").AddComponent<KorObjectPoolManager>();

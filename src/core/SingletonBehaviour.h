@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TypeName.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -13,7 +14,7 @@ public:
     // The held instance, or the one found in the scene (set up now); null with a warning when none.
     static T* Instance() {
         if (T* held = _instance.Get()) return held;
-        T* found = engine::Scene::HasCurrent() ? engine::Scene::Current().FindObjectOfType<T>() : nullptr;
+        T* found = engine::FindObjectOfType<T>();
         if (!found) {
             engine::Log::Warning("An instance of " + TypeName<T>() +
                                  " is needed in the scene, but there is none.");

@@ -9,19 +9,13 @@ Engine* g_current = nullptr;
 
 }  // namespace
 
-Engine::Engine(const Clock& clock) : _time(clock) {
+Engine::Engine(const Clock& clock) : _time(clock), _input(*this), _tweens(*this), _render(*this) {
     g_current = this;
-    TimeState::SetCurrent(&_time);
-    Scene::SetCurrent(&_scene);
 }
 
 Engine::~Engine() {
     Shutdown();
-    if (g_current == this) {
-        g_current = nullptr;
-        TimeState::SetCurrent(nullptr);
-        Scene::SetCurrent(nullptr);
-    }
+    if (g_current == this) g_current = nullptr;
 }
 
 Engine* Engine::Current() {

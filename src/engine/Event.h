@@ -29,15 +29,22 @@ public:
         return token;
     }
 
-    // Returns whether the token was registered.
-    bool Remove(EventToken token) {
-        auto& entries = _state->entries;
-        auto found = std::find_if(entries.begin(), entries.end(),
-                                  [token](const Entry& e) { return e.token == token; });
-        if (found == entries.end()) return false;
-        entries.erase(found);
-        return true;
+    // The handler runs on the first raise only (the first whose arguments pass accept, when given)
+    // and removes itself before it runs. The token removes it before that.
+    EventToken Once(Handler handler) { return Once({}, std::move(handler)); }
+    EventToken Once(std::function<bool(Args...)> accept, Handler handler) {
+        auto token = std::make_shared<EventToken>(0);
+        *token = Add([state = std::weak_ptr<State>(_state), token, accept = std::move(accept),
+                      handler = std::move(handler)](Args... args) {
+            if (*token == 0 || (accept && !accept(args...))) return;
+            if (const auto alive = state.lock()) Erase(*alive, std::exchange(*token, 0));
+            handler(args...);
+        });
+        return *token;
     }
+
+    // Returns whether the token was registered.
+    bool Remove(EventToken token) { return Erase(*_state, token); }
 
     void Raise(Args... args) const {
         if (_state->entries.empty()) return;
@@ -63,6 +70,16 @@ private:
         std::vector<Entry> entries;
         EventToken lastToken = 0;
     };
+
+    static bool Erase(State& state, EventToken token) {
+        auto& entries = state.entries;
+        auto found = std::find_if(entries.begin(), entries.end(),
+                                  [token](const Entry& e) { return e.token == token; });
+        if (found == entries.end()) return false;
+        entries.erase(found);
+        return true;
+    }
+
     std::shared_ptr<State> _state;
 };
 

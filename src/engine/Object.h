@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -53,5 +55,15 @@ private:
     T* _object = nullptr;
     std::shared_ptr<Object::Life> _life;
 };
+
+// The call bound to its owner: calling it does nothing once the owner has been destroyed. It takes
+// exactly the arguments the call takes, so it fits any std::function the call fits.
+template <typename Call>
+auto WhileAlive(const Object& owner, Call call) {
+    return [ owner = ObjectRef<const Object>(owner), call = std::move(call) ](
+        auto&&... args) requires std::invocable<const Call&, decltype(args)...> {
+        if (owner) call(std::forward<decltype(args)>(args)...);
+    };
+}
 
 }  // namespace engine

@@ -14,11 +14,6 @@ namespace {
 // Time waits that land on a whole number of frames end on that frame, not one later.
 constexpr double kWaitEpsilon = 1e-6;
 
-long long FixedStepCount() {
-    const TimeState* time = TimeState::Current();
-    return time ? time->FixedStepCount() : 0;
-}
-
 }  // namespace
 
 struct RoutineScheduler::Entry {
@@ -60,20 +55,26 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner) {
     return handle;
 }
 
+template <typename Call>
+void RoutineScheduler::RunGuarded(Entry& entry, const char* where, Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Exception(
+            fmt::format("Routine {} ended by an exception{}: {}", entry.name, where, error.what()));
+        entry.finished = true;
+    } catch (...) {
+        Log::Exception(fmt::format("Routine {} ended by an unknown exception{}", entry.name, where));
+        entry.finished = true;
+    }
+}
+
 void RoutineScheduler::Advance(Entry& entry) {
     entry.busy = true;
     while (!entry.stack.empty() && !entry.finished) {
         const std::shared_ptr<Routine> routine = entry.stack.back();
         bool more = false;
-        try {
-            more = routine->MoveNext();
-        } catch (const std::exception& error) {
-            Log::Exception(fmt::format("Routine {} ended by an exception: {}", entry.name, error.what()));
-            entry.finished = true;
-        } catch (...) {
-            Log::Exception(fmt::format("Routine {} ended by an unknown exception", entry.name));
-            entry.finished = true;
-        }
+        RunGuarded(entry, "", [&] { more = routine->MoveNext(); });
         if (entry.finished || !entry.owner) break;
         if (!more) {
             entry.stack.pop_back();
@@ -86,7 +87,7 @@ void RoutineScheduler::Advance(Entry& entry) {
             continue;
         }
         entry.yieldFrame = Time::FrameCount();
-        entry.yieldFixedStep = FixedStepCount();
+        entry.yieldFixedStep = Time::FixedStepCount();
         entry.yieldedAtEndOfFrame = _atEndOfFrame;
         if (const auto* seconds = std::get_if<WaitForSeconds>(&wait))
             entry.target = Time::GameTime() + seconds->seconds;
@@ -102,7 +103,7 @@ void RoutineScheduler::Advance(Entry& entry) {
 bool RoutineScheduler::IsDue(Entry& entry, Phase phase) const {
     YieldInstruction& wait = entry.Wait();
     if (std::holds_alternative<WaitForFixedUpdate>(wait))
-        return phase == Phase::FixedStep && FixedStepCount() > entry.yieldFixedStep;
+        return phase == Phase::FixedStep && Time::FixedStepCount() > entry.yieldFixedStep;
     if (std::holds_alternative<WaitForEndOfFrame>(wait))
         return phase == Phase::EndOfFrame &&
                (Time::FrameCount() > entry.yieldFrame || !entry.yieldedAtEndOfFrame);
@@ -127,13 +128,7 @@ void RoutineScheduler::Resume(Phase phase) {
             continue;
         }
         bool due = false;
-        try {
-            due = IsDue(entry, phase);
-        } catch (const std::exception& error) {
-            Log::Exception(
-                fmt::format("Routine {} ended by an exception in its wait: {}", entry.name, error.what()));
-            entry.finished = true;
-        }
+        RunGuarded(entry, " in its wait", [&] { due = IsDue(entry, phase); });
         if (due) Advance(entry);
     }
     _atEndOfFrame = false;

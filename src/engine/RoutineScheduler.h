@@ -43,6 +43,9 @@ private:
     enum class Phase { FixedStep, Frame, EndOfFrame };
     struct Entry;
 
+    // An exception of any type from the call ends that routine alone and is logged.
+    template <typename Call>
+    static void RunGuarded(Entry& entry, const char* where, Call call);
     void Advance(Entry& entry);
     bool IsDue(Entry& entry, Phase phase) const;
     void Resume(Phase phase);

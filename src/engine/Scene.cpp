@@ -4,25 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
 namespace engine {
-namespace {
-
-Scene* g_current = nullptr;
-
-}  // namespace
-
-Scene& Scene::Current() {
-    return *g_current;
-}
-bool Scene::HasCurrent() {
-    return g_current != nullptr;
-}
-void Scene::SetCurrent(Scene* scene) {
-    g_current = scene;
-}
 
 Scene::~Scene() {
     _routines.Clear();
@@ -306,7 +292,7 @@ void Destroy(Component* component) {
 }
 
 GameObject& CreateObject(std::string name, Transform* parent) {
-    return Scene::Current().CreateObject(std::move(name), parent);
+    return Engine::Current()->GetScene().CreateObject(std::move(name), parent);
 }
 
 }  // namespace engine

@@ -22,11 +22,6 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
-    // The scene of the running engine.
-    static Scene& Current();
-    static bool HasCurrent();
-    static void SetCurrent(Scene* scene);
-
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // Builds the template's objects in one batch under parent (its local transform as the template has it).
     GameObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
@@ -116,7 +111,7 @@ private:
     int _batchDepth = 0;
 };
 
-// Shorthands on the object's own scene.
+// Shorthands: destroying on the object's own scene, creating in the running engine's.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 GameObject& CreateObject(std::string name, Transform* parent = nullptr);

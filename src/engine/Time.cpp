@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
+
 namespace engine {
 namespace {
 
-TimeState* g_current = nullptr;
 // Keeps sums of whole fixed steps from missing a step by a rounding error.
 constexpr double kStepEpsilon = 1e-6;
 
-}  // namespace
+TimeState* Running() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->GetTime() : nullptr;
+}
 
-TimeState* TimeState::Current() {
-    return g_current;
-}
-void TimeState::SetCurrent(TimeState* state) {
-    g_current = state;
-}
+}  // namespace
 
 TimeState::TimeState(const Clock& clock)
     : _clock(clock), _startSeconds(clock.MonotonicSeconds()), _lastFrameSeconds(_startSeconds) {}
@@ -54,45 +53,57 @@ void TimeState::EndFixedStep() {
 }
 
 float Time::DeltaTime() {
-    const TimeState* s = g_current;
+    const TimeState* s = Running();
     if (!s) return 0.0f;
     return s->inFixedStep ? kFixedDeltaTime : s->deltaTime;
 }
 float Time::UnscaledDeltaTime() {
-    return g_current ? g_current->unscaledDeltaTime : 0.0f;
+    const TimeState* s = Running();
+    return s ? s->unscaledDeltaTime : 0.0f;
 }
 double Time::GameTime() {
-    const TimeState* s = g_current;
+    const TimeState* s = Running();
     if (!s) return 0.0;
     return s->inFixedStep ? s->fixedTime : s->time;
 }
 double Time::UnscaledTime() {
-    return g_current ? g_current->unscaledTime : 0.0;
+    const TimeState* s = Running();
+    return s ? s->unscaledTime : 0.0;
 }
 double Time::RealtimeSinceStartup() {
-    return g_current ? g_current->RealtimeSinceStartup() : 0.0;
+    const TimeState* s = Running();
+    return s ? s->RealtimeSinceStartup() : 0.0;
 }
 float Time::TimeScale() {
-    return g_current ? g_current->timeScale : 1.0f;
+    const TimeState* s = Running();
+    return s ? s->timeScale : 1.0f;
 }
 void Time::SetTimeScale(float scale) {
-    if (g_current) g_current->timeScale = std::max(0.0f, scale);
+    if (TimeState* s = Running()) s->timeScale = std::max(0.0f, scale);
 }
 int Time::FrameCount() {
-    return g_current ? g_current->frameCount : 0;
+    const TimeState* s = Running();
+    return s ? s->frameCount : 0;
+}
+long long Time::FixedStepCount() {
+    const TimeState* s = Running();
+    return s ? s->FixedStepCount() : 0;
 }
 bool Time::InFixedStep() {
-    return g_current && g_current->inFixedStep;
+    const TimeState* s = Running();
+    return s && s->inFixedStep;
 }
 
 WallTime Time::UtcNow() {
     static const SystemClock system;
-    return g_current ? g_current->GetClock().UtcNow() : system.UtcNow();
+    const TimeState* s = Running();
+    return s ? s->GetClock().UtcNow() : system.UtcNow();
 }
 
 WallTime Time::LocalNow() {
     static const SystemClock system;
-    const Clock& clock = g_current ? g_current->GetClock() : static_cast<const Clock&>(system);
+    const TimeState* s = Running();
+    const Clock& clock = s ? s->GetClock() : static_cast<const Clock&>(system);
     return clock.UtcNow() + clock.LocalOffset();
 }
 

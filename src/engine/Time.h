@@ -29,6 +29,7 @@ public:
     // 0 freezes scaled time, fixed steps and scaled waits.
     static void SetTimeScale(float scale);
     static int FrameCount();
+    static long long FixedStepCount();
     static bool InFixedStep();
 
     static WallTime UtcNow();
@@ -49,10 +50,6 @@ public:
     const Clock& GetClock() const { return _clock; }
     double RealtimeSinceStartup() const;
     long long FixedStepCount() const { return _fixedSteps; }
-
-    // The state that Time reads; set by the running Engine.
-    static TimeState* Current();
-    static void SetCurrent(TimeState* state);
 
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;

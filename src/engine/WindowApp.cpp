@@ -70,7 +70,7 @@ bool WindowApp::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     _drawing = std::make_unique<SdlRenderer>(_renderer, true);
-    RenderSystem::Of(*_engine).SetRenderer(_drawing.get());
+    _engine->Render().SetRenderer(_drawing.get());
     return true;
 }
 

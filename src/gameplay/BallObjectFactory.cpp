@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/DeepCopyExtension.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -63,8 +64,8 @@ BallBehaviour* BallObjectFactory::LoadBallObjectFromResources(BallId id, BallSpe
         _cachedBalls[id] = ballTemplate;
     }
     LevelBehaviour* level = GameController::CurrentLevel.Get();
-    engine::GameObject& object =
-        engine::Scene::Current().Instantiate(*ballTemplate, level ? &level->transform() : nullptr);
+    engine::GameObject& object = engine::Engine::Current()->GetScene().Instantiate(
+        *ballTemplate, level ? &level->transform() : nullptr);
     BallBehaviour* ball = object.GetComponent<BallBehaviour>();
     if (!ball) throw std::runtime_error(fmt::format("Ball template without a ball: {}", ballTemplate->name));
     return ball;

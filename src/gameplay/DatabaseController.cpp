@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "gameplay/BallNames.h"
@@ -39,8 +40,7 @@ std::map<Key, SpritePtr> LoadIcons(BallSetID set, std::string_view folder) {
 
 DatabaseController* DatabaseController::Instance() {
     if (_instance) return _instance.Get();
-    if (!engine::Scene::HasCurrent()) return nullptr;
-    _instance = engine::Scene::Current().FindObjectOfType<DatabaseController>(true);
+    _instance = engine::FindObjectOfType<DatabaseController>(true);
     return _instance.Get();
 }
 

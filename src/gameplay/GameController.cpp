@@ -14,6 +14,7 @@
 #include "core/ListExtensions.h"
 #include "core/VibrationController.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -61,8 +62,7 @@ void GameController::SetSceneValues(SceneValues values) {
 }
 
 GameController* GameController::Find() {
-    return engine::Scene::HasCurrent() ? engine::Scene::Current().FindObjectOfType<GameController>()
-                                       : nullptr;
+    return engine::FindObjectOfType<GameController>();
 }
 
 void GameController::OnAwake() {
@@ -74,10 +74,7 @@ void GameController::OnAwake() {
     if (OstAdController* ads = OstAdController::Instance()) ads->StartBanner();
     _subscriptions.emplace_back(LevelBehaviour::GameOver, [this](bool success) { OnGameOver(success); });
     _subscriptions.emplace_back(OstGmControllerBase::UpdateRequired, [this] { OnUpdateRequired(); });
-    engine::ObjectRef<GameController> self(this);
-    OstGmControllerBase::DoAfterInitialized([self] {
-        if (GameController* game = self.Get()) game->CompleteStartUp();
-    });
+    OstGmControllerBase::DoAfterInitialized(engine::WhileAlive(*this, [this] { CompleteStartUp(); }));
 }
 
 void GameController::OnDestroy() {
@@ -110,16 +107,16 @@ void GameController::CompleteStartUp() {
     if (IGameEconomy* economy = IGameEconomy::Current()) economy->OnGameDataLoaded();
     DecomposeLevelOrder();
     ToggleLoadingView(false);
-    Initialized.Raise();
     IsInitialized = true;
+    Initialized.Raise();
     _activeBallSetChanged = true;
 }
 
-void GameController::DoAfterDataLoaded(std::function<void()> callback) {
-    CoroutineController::DoAfterCondition([] { return IsInitialized; },
-                                          [callback = std::move(callback)] {
-                                              if (callback) callback();
-                                          });
+void GameController::DoAfterDataLoaded(const engine::Object& owner, std::function<void()> callback) {
+    if (IsInitialized)
+        CoroutineController::DoAfterFixedUpdate(owner, std::move(callback));
+    else
+        Initialized.Once(engine::WhileAlive(owner, std::move(callback)));
 }
 
 void GameController::DecomposeLevelOrder() {
@@ -139,10 +136,7 @@ void GameController::LoadLevel() {
     if (!level) {
         engine::Log::Error("GameController: the level list holds no repeatable level to play");
         // From a routine, so it follows the panel change the play button asks for after this call.
-        engine::ObjectRef<GameController> self(this);
-        DoAfterDataLoaded([self] {
-            if (GameController* game = self.Get()) game->ToMainMenu();
-        });
+        DoAfterDataLoaded(*this, [this] { ToMainMenu(); });
         return;
     }
     PlayLevel.Raise(std::move(*level));
@@ -176,15 +170,12 @@ void GameController::LoadGame() {
         engine::Log::Error("GameController: the level template is not registered");
         return;
     }
-    engine::GameObject& object = engine::Scene::Current().Instantiate(*prefab);
+    engine::GameObject& object = engine::Engine::Current()->GetScene().Instantiate(*prefab);
     LevelBehaviour* level = object.GetComponent<LevelBehaviour>();
     CurrentLevel = level;
     if (level) level->Initialize();
     if (!game) return;
-    engine::ObjectRef<GameController> self(game);
-    DoAfterDataLoaded([self] {
-        if (GameController* controller = self.Get()) controller->SwitchCarousel();
-    });
+    DoAfterDataLoaded(*game, [game] { game->SwitchCarousel(); });
 }
 
 void GameController::SwitchCarousel() {

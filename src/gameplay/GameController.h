@@ -32,7 +32,7 @@ public:
     };
 
     // Raised once at the end of start-up.
-    engine::Event<> Initialized;
+    static inline engine::Event<> Initialized;
     // Raised by LoadLevel with the level record to play.
     static inline engine::Event<GameInfo> PlayLevel;
 
@@ -43,8 +43,9 @@ public:
 
     void SetSceneValues(SceneValues values);
 
-    // Runs the callback from a routine once start-up has finished, never inside this call.
-    static void DoAfterDataLoaded(std::function<void()> callback);
+    // Runs the callback once start-up has finished: at its end, or on the next fixed step when it has
+    // finished already (never inside this call). Nothing runs once the owner is gone.
+    static void DoAfterDataLoaded(const engine::Object& owner, std::function<void()> callback);
     // Starts the level the player's progress asks for, when the energy allows it.
     void LoadLevel();
     // Instantiates and initialises the level object from the state prepared for it, with the scene's

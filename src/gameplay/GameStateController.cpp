@@ -4,6 +4,7 @@
 
 #include "core/DeepCopyExtension.h"
 #include "core/ListExtensions.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "gameplay/BallColourPool.h"
@@ -11,8 +12,7 @@
 
 GameStateController* GameStateController::Instance() {
     if (GameStateController* held = _instance.Get()) return held;
-    if (!engine::Scene::HasCurrent()) return nullptr;
-    _instance = engine::Scene::Current().FindObjectOfType<GameStateController>();
+    _instance = engine::FindObjectOfType<GameStateController>();
     return _instance.Get();
 }
 

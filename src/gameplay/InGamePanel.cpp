@@ -6,10 +6,7 @@
 #include "gameplay/GameController.h"
 
 void InGamePanel::Open(std::shared_ptr<PanelParams> params) {
-    engine::ObjectRef<InGamePanel> self(*this);
-    GameController::DoAfterDataLoaded([self] {
-        if (InGamePanel* panel = self.Get()) panel->OnJokerValueUpdated();
-    });
+    GameController::DoAfterDataLoaded(*this, [this] { OnJokerValueUpdated(); });
     if (OstAdController* ads = OstAdController::Instance()) ads->ToggleBannerVisibility(true);
     PanelView::Open(std::move(params));
 }

@@ -62,10 +62,8 @@ void LevelBehaviour::Awake() {
     _subscriptions.emplace_back(ThrowingBallBehaviour::BallThrown, [this] { OnBallThrown(); });
     _subscriptions.emplace_back(::BallSpawnController::RingFilled, [this] { OnRingFilled(); });
 
-    engine::ObjectRef<LevelBehaviour> self(this);
-    CoroutineController::DoAfterGivenTime(kLevelStartedDelay, [self] {
-        if (self.Get()) LevelStarted.Raise(PlayerData::PlayerLevel());
-    });
+    CoroutineController::DoAfterGivenTime(*this, kLevelStartedDelay,
+                                          [] { LevelStarted.Raise(PlayerData::PlayerLevel()); });
 }
 
 void LevelBehaviour::Initialize() {

@@ -11,10 +11,7 @@ void UndoElement::OnEnable() {
 }
 
 void UndoElement::OnBallThrown() {
-    engine::ObjectRef<UndoElement> self(this);
-    CoroutineController::DoAfterGivenTime(kReenableDelay, [self] {
-        if (self) self->ToggleRewardedButton(true);
-    });
+    CoroutineController::DoAfterGivenTime(*this, kReenableDelay, [this] { ToggleRewardedButton(true); });
 }
 
 int UndoElement::FreeUsages() const {

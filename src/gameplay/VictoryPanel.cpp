@@ -59,15 +59,10 @@ void VictoryPanel::Initialize() {
     if (_gauge) _gauge->transform().SetLocalEulerAngles({0.0f, 0.0f, _startingRotation});
     DefineAreaValues();
     ArrowMovement();
-    engine::ObjectRef<VictoryPanel> self(this);
-    if (_noThanksButton && !_noThanksToken)
-        _noThanksToken = _noThanksButton->OnClick.Add([self] {
-            if (self) self->Close();
-        });
-    if (_multiplyButton && !_multiplyToken)
-        _multiplyToken = _multiplyButton->OnClick.Add([self] {
-            if (self) self->MultiplyButtonPressed();
-        });
+    if (_noThanksButton && !_noThanksClick.IsActive())
+        _noThanksClick = engine::Subscription(_noThanksButton->OnClick, [this] { Close(); });
+    if (_multiplyButton && !_multiplyClick.IsActive())
+        _multiplyClick = engine::Subscription(_multiplyButton->OnClick, [this] { MultiplyButtonPressed(); });
 }
 
 void VictoryPanel::DefineAreaValues() {
@@ -152,11 +147,10 @@ void VictoryPanel::OnAdFinished() {
 
 void VictoryPanel::CloseAfterPayout() {
     _closePending = true;
-    engine::ObjectRef<VictoryPanel> self(this);
     CoroutineController::DoAfterGivenTime(
-        PointsCloseDelay,
-        [self] {
-            if (self && self->_closePending) self->Close();
+        *this, PointsCloseDelay,
+        [this] {
+            if (_closePending) Close();
         },
         CloseRoutineKey, true, true);
 }
@@ -169,10 +163,8 @@ void VictoryPanel::HandOver() {
 
 void VictoryPanel::Dispose() {
     HandOver();
-    if (_noThanksButton && _noThanksToken) _noThanksButton->OnClick.Remove(_noThanksToken);
-    if (_multiplyButton && _multiplyToken) _multiplyButton->OnClick.Remove(_multiplyToken);
-    _noThanksToken = 0;
-    _multiplyToken = 0;
+    _noThanksClick.Reset();
+    _multiplyClick.Reset();
     Stop();
     if (_gauge) _gauge->transform().SetLocalEulerAngles({0.0f, 0.0f, _startingRotation});
     SetButtonsInteractable(true);

@@ -91,6 +91,6 @@ private:
     // The points of this opening reached the score controller.
     bool _handedOver = false;
     bool _closePending = false;
-    engine::EventToken _noThanksToken = 0;
-    engine::EventToken _multiplyToken = 0;
+    engine::Subscription _noThanksClick;
+    engine::Subscription _multiplyClick;
 };

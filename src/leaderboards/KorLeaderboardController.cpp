@@ -69,11 +69,7 @@ void KorLeaderboardController::DoAfterInitialized(Action action) {
         action();
         return;
     }
-    auto token = std::make_shared<engine::EventToken>(0);
-    *token = Initialized.Add([token, action = std::move(action)] {
-        Initialized.Remove(*token);
-        action();
-    });
+    Initialized.Once(std::move(action));
 }
 
 int KorLeaderboardController::SeparationIndex(const LeaderboardRankingData& data) {
@@ -112,10 +108,7 @@ void KorLeaderboardController::InitializeLeaderboards(const std::vector<Leaderbo
         _leaderboards.push_back(std::move(leaderboard));
         ids.push_back(info.Id);
     }
-    engine::ObjectRef<KorLeaderboardController> self(this);
-    CoroutineController::DoAfterFixedUpdate([self, ids] {
-        if (self) self->UpdateRankingList(ids);
-    });
+    CoroutineController::DoAfterFixedUpdate(*this, [this, ids] { UpdateRankingList(ids); });
 }
 
 void KorLeaderboardController::Update() {
@@ -156,12 +149,12 @@ void KorLeaderboardController::RefreshLeaderboards() {
     if (!LeaderboardConfig::Instance().LeaderboardEnabled || !HasConnection()) return;
     const std::vector<int> ids = LeagueIds().Values();
     if (CoroutineController::IsCoroutineRunning(RefreshRoutineKey)) return;
-    engine::ObjectRef<KorLeaderboardController> self(this);
     CoroutineController::StartCoroutine(
         KorGmLeaderboard::Instance().RefreshLeaderboardData(
-            [self, ids](std::optional<std::vector<LeaderboardInfoDTO>> answer) {
-                if (self) self->OnRefreshLeaderboards(answer, ids);
-            },
+            engine::WhileAlive(*this,
+                               [this, ids](std::optional<std::vector<LeaderboardInfoDTO>> answer) {
+                                   OnRefreshLeaderboards(answer, ids);
+                               }),
             ids),
         RefreshRoutineKey);
 }
@@ -196,13 +189,9 @@ void KorLeaderboardController::OnRefreshLeaderboards(
 
 void KorLeaderboardController::OnLeaderboardInitiallyExpired() {
     if (CoroutineController::IsCoroutineRunning(TryRefreshRoutineKey)) return;
-    engine::ObjectRef<KorLeaderboardController> self(this);
     CoroutineController::DoAfterGivenTime(
-        LeaderboardConfig::Instance().ExpiredLeaderboardRefreshInterval(),
-        [self] {
-            if (self) self->RefreshLeaderboards();
-        },
-        TryRefreshRoutineKey);
+        *this, LeaderboardConfig::Instance().ExpiredLeaderboardRefreshInterval(),
+        [this] { RefreshLeaderboards(); }, TryRefreshRoutineKey);
 }
 
 void KorLeaderboardController::UpdateRankingList(const std::vector<int>& ids) {
@@ -264,28 +253,25 @@ void KorLeaderboardController::IncreaseScore(std::int64_t delta, const std::vect
         leaderboard->SetPending(true);
     }
     if (requested.empty()) return;
-    engine::ObjectRef<KorLeaderboardController> self(this);
-    auto onAnswer = [self, delta, ids, requested](std::optional<std::vector<IncreaseScoreDTO>> answer) {
-        if (!self) return;
+    auto onAnswer = [this, delta, ids, requested](std::optional<std::vector<IncreaseScoreDTO>> answer) {
         if (answer) {
             for (const int id : ids) {
-                if (const auto leaderboard = self->GetLeaderboard(id))
-                    self->IncreaseScoreLocal(*leaderboard, delta, OstGm::PlayerId());
+                if (const auto leaderboard = GetLeaderboard(id))
+                    IncreaseScoreLocal(*leaderboard, delta, OstGm::PlayerId());
             }
         }
-        self->OnIncreaseScore(answer, requested);
+        OnIncreaseScore(answer, requested);
     };
     CoroutineController::StartCoroutine(
-        KorGmLeaderboard::Instance().IncreaseScore(std::move(onAnswer), delta, requested),
-        IncreaseScoreRoutineKey, false, [self](bool) {
-            if (!self || self->_queuedDelta == 0) return;
+        KorGmLeaderboard::Instance().IncreaseScore(engine::WhileAlive(*this, std::move(onAnswer)), delta,
+                                                   requested),
+        IncreaseScoreRoutineKey, false, engine::WhileAlive(*this, [this](bool) {
+            if (_queuedDelta == 0) return;
             // The finished request is still registered while its completion runs.
             CoroutineController::DoAfterCondition(
-                [] { return !CoroutineController::IsCoroutineRunning(IncreaseScoreRoutineKey); },
-                [self] {
-                    if (self) self->SendQueuedIncrease();
-                });
-        });
+                *this, [] { return !CoroutineController::IsCoroutineRunning(IncreaseScoreRoutineKey); },
+                [this] { SendQueuedIncrease(); });
+        }));
 }
 
 void KorLeaderboardController::SendQueuedIncrease() {

@@ -106,10 +106,7 @@ void Leaderboard::DoAfterRankingUpdate(RankingUpdateAction action) {
         action(RankingState, State);
         return;
     }
-    auto token = std::make_shared<engine::EventToken>(0);
-    *token = AfterPending.Add(
-        [this, token, action = std::move(action)](int, ::RankingState rankingState, LeaderboardState state) {
-            AfterPending.Remove(*token);
-            action(rankingState, state);
-        });
+    AfterPending.Once([action = std::move(action)](int, ::RankingState rankingState, LeaderboardState state) {
+        action(rankingState, state);
+    });
 }

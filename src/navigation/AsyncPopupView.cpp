@@ -50,10 +50,10 @@ void AsyncPopupView::InitiateAsyncOperations() {
 
     engine::Routine content = InitializeContent();
     _contentRoutineKey = CoroutineController::GenerateKey(content);
-    engine::ObjectRef<AsyncPopupView> self(this);
-    CoroutineController::StartCoroutine(std::move(content), _contentRoutineKey, false, [self](bool stopped) {
-        if (!stopped && self) self->OnContentInitialized();
-    });
+    CoroutineController::StartCoroutine(std::move(content), _contentRoutineKey, false,
+                                        engine::WhileAlive(*this, [this](bool stopped) {
+                                            if (!stopped) OnContentInitialized();
+                                        }));
 }
 
 void AsyncPopupView::OnContentInitialized() {

@@ -118,19 +118,13 @@ void ContentManagerBase::CloseAndDo(std::function<void()> onClosed) {
         return;
     }
     if (onClosed) _doAfterCloseAction = std::move(onClosed);
-    auto token = std::make_shared<engine::EventToken>(0);
-    *token = Closed.Add([this, token](const std::string& closedContentType) {
-        Closed.Remove(*token);
-        OnPreviousContentClosed(closedContentType);
-    });
+    Closed.Once([this](const std::string& closedContentType) { OnPreviousContentClosed(closedContentType); });
     Close();
 }
 
 void ContentManagerBase::OnPreviousContentClosed(const std::string& /*closedContentType*/) {
-    engine::ObjectRef<ContentManagerBase> self(this);
-    CoroutineController::DoAfterFixedUpdate([self] {
-        if (!self) return;
-        auto action = std::exchange(self->_doAfterCloseAction, nullptr);
+    CoroutineController::DoAfterFixedUpdate(*this, [this] {
+        auto action = std::exchange(_doAfterCloseAction, nullptr);
         if (action) action();
     });
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/OverlayManager.h"
@@ -13,7 +14,7 @@ namespace {
 
 template <typename T>
 T* Lookup(engine::ObjectRef<T>& cached) {
-    if (!cached && engine::Scene::HasCurrent()) cached = engine::Scene::Current().FindObjectOfType<T>();
+    if (!cached) cached = engine::FindObjectOfType<T>();
     return cached.Get();
 }
 

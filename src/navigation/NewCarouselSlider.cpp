@@ -6,13 +6,13 @@
 #include "core/CoroutineController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/world/Screen.h"
 #include "navigation/BottomTabButtonsElement.h"
 #include "navigation/CarouselButtonBehaviour.h"
 #include "navigation/CarouselPage.h"
@@ -60,19 +60,15 @@ void NewCarouselSlider::OnEnable() {
         return;
     }
     SetValues();
-    engine::ObjectRef<NewCarouselSlider> self(this);
-    CoroutineController::DoAfterFixedUpdate([self] {
-        NewCarouselSlider* slider = self.Get();
-        if (!slider) return;
-        if (slider->_contentRoot)
-            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*slider->_contentRoot);
-        if (slider->_activePage) slider->ForceOpenPage(slider->_activePage);
+    CoroutineController::DoAfterFixedUpdate(*this, [this] {
+        if (_contentRoot) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*_contentRoot);
+        if (_activePage) ForceOpenPage(_activePage);
     });
 }
 
 void NewCarouselSlider::Start() {
     const float referenceHeight = _scaler ? _scaler->ReferenceResolution().y : 0.0f;
-    const float screenHeight = static_cast<float>(engine::RenderSystem::Current().ScreenSize().y);
+    const float screenHeight = static_cast<float>(engine::Screen::Height());
     _scaleFactor = referenceHeight > 0 ? screenHeight / referenceHeight : 1.0f;
     AssignButtonWeight();
     if (_viewRoot) {
@@ -90,17 +86,13 @@ void NewCarouselSlider::Start() {
 void NewCarouselSlider::Initialize(const std::vector<PageSwitch>& switches, bool swipeEnabled) {
     for (const PageSwitch& pageSwitch : switches) TogglePage(pageSwitch.enabled, pageSwitch.page);
     SetValues();
-    engine::ObjectRef<NewCarouselSlider> self(this);
-    CoroutineController::DoAfterFixedUpdate([self, swipeEnabled] {
-        NewCarouselSlider* slider = self.Get();
-        if (!slider) return;
-        engine::ui::ScrollRect* scroller = slider->_scroller.Get();
+    CoroutineController::DoAfterFixedUpdate(*this, [this, swipeEnabled] {
+        engine::ui::ScrollRect* scroller = _scroller.Get();
         if (scroller) scroller->SetEnabled(true);
-        slider->ForceOpenPage(slider->_gamePage);
+        ForceOpenPage(_gamePage);
         if (scroller) scroller->SetEnabled(swipeEnabled);
-        CoroutineController::DoAfterGivenTime(kPageOpenFinishedSeconds, [self] {
-            if (NewCarouselSlider* later = self.Get()) later->PageOpenFinished = true;
-        });
+        CoroutineController::DoAfterGivenTime(*this, kPageOpenFinishedSeconds,
+                                              [this] { PageOpenFinished = true; });
     });
 }
 

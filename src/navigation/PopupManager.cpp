@@ -118,11 +118,9 @@ void PopupManager::CloseButtonClicked() {
 
 void PopupManager::ContentClosed(bool isSuccess) {
     ContentManagerBase::ContentClosed(isSuccess);
-    engine::ObjectRef<PopupManager> self(this);
-    CoroutineController::DoAfterFixedUpdate([self] {
-        if (!self) return;
-        self->UpdateBackground(true);
-        self->RestartOpening(false);
+    CoroutineController::DoAfterFixedUpdate(*this, [this] {
+        UpdateBackground(true);
+        RestartOpening(false);
     });
 }
 

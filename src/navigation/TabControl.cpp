@@ -17,10 +17,10 @@ TabItem* TabControl::TabItemOf(const Entry& entry) {
 
 void TabControl::SelectTab(int index) {
     if (index >= EntryCount()) index = 0;
-    CoroutineController::DoAfterFixedUpdate([self = engine::ObjectRef<TabControl>(this), index] {
-        if (!self || index >= self->EntryCount()) return;
-        self->SelectTab(self->_entries[index]);
-        if (self->_toggleGroup) self->_toggleGroup->SelectToggle(index);
+    CoroutineController::DoAfterFixedUpdate(*this, [this, index] {
+        if (index >= EntryCount()) return;
+        SelectTab(_entries[index]);
+        if (_toggleGroup) _toggleGroup->SelectToggle(index);
     });
 }
 

@@ -35,12 +35,8 @@ void InternetConnectionController::DoAfterConnectionAvailable(std::function<void
         action();
         return;
     }
-    auto token = std::make_shared<engine::EventToken>();
-    *token = StatusChanged.Add([token, action = std::move(action)](bool hasConnection) {
-        if (!hasConnection) return;
-        StatusChanged.Remove(*token);
-        action();
-    });
+    StatusChanged.Once([](bool hasConnection) { return hasConnection; },
+                       [action = std::move(action)](bool) { action(); });
 }
 
 void InternetConnectionController::PingGoogle(std::function<void(bool)> callback) {

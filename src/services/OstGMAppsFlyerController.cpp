@@ -23,7 +23,7 @@ void OstGMAppsFlyerController::SetIsDeeplinkCheckCompleted(bool value) {
 }
 
 void OstGMAppsFlyerController::Start() {
-    engine::Scene::Current().DontDestroyOnLoad(gameObject());
+    gameObject().GetScene().DontDestroyOnLoad(gameObject());
     if (OstGmIDFAController::IsAuthorizationNeeded() &&
         OstGmIDFAController::IDFAAuthorizationStatus() == IDFAAuthorizationStatus::NotDetermined) {
         _subscriptions.push_back(engine::Subscription(
@@ -47,14 +47,12 @@ void OstGMAppsFlyerController::Start() {
     }
     sdk.StartSdk();
 
-    const engine::ObjectRef<OstGMAppsFlyerController> self(this);
-    OstGmControllerBase::DoAfterInitialized([self] {
-        if (!self || !OstGm::Config() || !OstGm::Config()->IsFirstSession) return;
+    OstGmControllerBase::DoAfterInitialized(engine::WhileAlive(*this, [this] {
+        if (!OstGm::Config() || !OstGm::Config()->IsFirstSession) return;
         Log().Debug("Sending first session report...");
-        self->Report("FirstSession",
-                     AttributionSdk::Values{{"Source", OstGm::Config()->GetNonEmptyRefSource()}});
+        Report("FirstSession", AttributionSdk::Values{{"Source", OstGm::Config()->GetNonEmptyRefSource()}});
         Log().Debug("First session report sent!");
-    });
+    }));
 }
 
 void OstGMAppsFlyerController::Report(const std::string& eventName,
@@ -190,9 +188,8 @@ void OstGMAppsFlyerController::OnIDFANativeUiAuthorizationInitiated(bool atStart
 }
 
 void OstGMAppsFlyerController::ReportAuthorizationEvent(const std::string& decision) {
-    const engine::ObjectRef<OstGMAppsFlyerController> self(this);
-    OstGm::DoAfterInitialized([self, decision] {
-        if (!self || !OstGm::Config()) return;
+    OstGm::DoAfterInitialized(engine::WhileAlive(*this, [this, decision] {
+        if (!OstGm::Config()) return;
         const std::string abTestId = std::to_string(OstGm::Config()->AbTestId);
         const std::string abTestGroup = std::to_string(OstGm::Config()->AbTestGroup);
         const std::string atStart = BoolText(_isAuthorizationInitiatedAtStart);
@@ -202,13 +199,13 @@ void OstGMAppsFlyerController::ReportAuthorizationEvent(const std::string& decis
             "ATTNativeOverlay event Reported!\nAbTestId: {0}\nAbTestGroup: {1}\nResult: {2}\nAtStart: {3}\n"
             "IsInitial: {4}\nCount: {5}",
             abTestId, abTestGroup, decision, atStart, isInitial, count));
-        self->Report("ATTNativeOverlay", AttributionSdk::Values{{"AbTestId", abTestId},
-                                                                {"AbTestGroup", abTestGroup},
-                                                                {"Result", decision},
-                                                                {"AtStart", atStart},
-                                                                {"IsInitial", isInitial},
-                                                                {"Count", count}});
-    });
+        Report("ATTNativeOverlay", AttributionSdk::Values{{"AbTestId", abTestId},
+                                                          {"AbTestGroup", abTestGroup},
+                                                          {"Result", decision},
+                                                          {"AtStart", atStart},
+                                                          {"IsInitial", isInitial},
+                                                          {"Count", count}});
+    }));
 }
 
 const OstLog& OstGMAppsFlyerController::Log() {

@@ -267,12 +267,9 @@ void OstGm::DoAfterInitialized(InitializedAction action) {
         action(_parameters, _gameSettings);
         return;
     }
-    auto token = std::make_shared<engine::EventToken>();
-    *token =
-        Initialized.Add([token, action = std::move(action)](const nlohmann::json&, const OstGmGameSettings&) {
-            Initialized.Remove(*token);
-            action(_parameters, _gameSettings);
-        });
+    Initialized.Once([action = std::move(action)](const nlohmann::json&, const OstGmGameSettings&) {
+        action(_parameters, _gameSettings);
+    });
 }
 
 void OstGm::DoAfterInitialized(std::function<void()> action) {

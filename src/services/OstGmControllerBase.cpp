@@ -37,12 +37,7 @@ void OstGmControllerBase::DoAfterInitialized(std::function<void()> action) {
         action();
         return;
     }
-    auto token = std::make_shared<engine::EventToken>();
-    *token = Initialized.Add([token, action = std::move(action)] {
-        if (!IsInitialized()) return;
-        Initialized.Remove(*token);
-        action();
-    });
+    Initialized.Once([] { return IsInitialized(); }, std::move(action));
 }
 
 bool OstGmControllerBase::IsCustomBuildNumberUsageForced() {
@@ -72,14 +67,12 @@ void OstGmControllerBase::SetIsInitialized(bool initialized) {
 }
 
 void OstGmControllerBase::OnAwake() {
-    engine::Scene::Current().DontDestroyOnLoad(gameObject());
+    gameObject().GetScene().DontDestroyOnLoad(gameObject());
     _firstFrame = true;
     Log = OstLog(RuntimeTypeName(typeid(*this)), DebugLevels::Debug);
-    const engine::ObjectRef<OstGmControllerBase> self(this);
-    CoroutineController::DoAfterFixedUpdate([self] {
-        if (!self) return;
-        self->_firstFrame = false;
-        self->Log.Debug("First frame finished!");
+    CoroutineController::DoAfterFixedUpdate(*this, [this] {
+        _firstFrame = false;
+        Log.Debug("First frame finished!");
     });
     InternetConnectionController::Initialize();
     // The platform's HTTP client always validates server certificates and host names.
@@ -108,10 +101,7 @@ void OstGmControllerBase::OnDestroy() {
 
 void OstGmControllerBase::Start() {
     Initialize();
-    const engine::ObjectRef<OstGmControllerBase> self(this);
-    DoAfterInitialized([self] {
-        if (self) self->AfterInitialized();
-    });
+    DoAfterInitialized(engine::WhileAlive(*this, [this] { AfterInitialized(); }));
 }
 
 void OstGmControllerBase::Initialize() {

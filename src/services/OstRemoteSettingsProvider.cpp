@@ -13,11 +13,7 @@ void OstRemoteSettingsProvider::DoAfterInitialized(std::function<void()> action)
         action();
         return;
     }
-    auto token = std::make_shared<engine::EventToken>();
-    *token = Initialized.Add([this, token, action = std::move(action)](bool) {
-        Initialized.Remove(*token);
-        action();
-    });
+    Initialized.Once([action = std::move(action)](bool) { action(); });
 }
 
 void OstRemoteSettingsProvider::SetRemoteSettingsReceived(bool isSuccess) {

@@ -41,8 +41,8 @@ TEST_F(InGamePanelPictureTest, TheScoreBarIsDrawnOverTheLevel) {
     ASSERT_TRUE(score->gameObject().ActiveInHierarchy());
     ASSERT_NE(score->IconPosition(), nullptr);
 
-    const glm::ivec2 size = engine::RenderSystem::Of(app.GetEngine()).ScreenSize();
-    engine::Image picture = engine::RenderSystem::Of(app.GetEngine()).RenderOffscreen(size.x, size.y);
+    const glm::ivec2 size = app.GetEngine().Render().ScreenSize();
+    engine::Image picture = app.GetEngine().Render().RenderOffscreen(size.x, size.y);
     std::string error;
     ASSERT_TRUE(engine::ImageFile::SavePng(picture, "in-game-panel.png", error)) << error;
 

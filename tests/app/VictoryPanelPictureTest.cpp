@@ -54,8 +54,8 @@ protected:
 // Saved as victory-panel.png for a look: title, score, the gauge's areas and the two buttons.
 TEST_F(VictoryPanelPictureTest, TheCardShowsTheGaugeAndButtons) {
     ASSERT_NE(game_scene::FindNamed<engine::ui::Button>(app.GetScene(), "Multiply Button"), nullptr);
-    const glm::ivec2 size = engine::RenderSystem::Of(app.GetEngine()).ScreenSize();
-    engine::Image picture = engine::RenderSystem::Of(app.GetEngine()).RenderOffscreen(size.x, size.y);
+    const glm::ivec2 size = app.GetEngine().Render().ScreenSize();
+    engine::Image picture = app.GetEngine().Render().RenderOffscreen(size.x, size.y);
     std::string error;
     ASSERT_TRUE(engine::ImageFile::SavePng(picture, "victory-panel.png", error)) << error;
 

@@ -10,7 +10,7 @@ class CameraSizeScalerTest : public testing::Test {
 protected:
     // The scene as built: camera, rig views and scaler in one batch, the scaler's values set with it.
     CameraSizeScalerByAspectRatio& Build(glm::ivec2 screen, std::function<float(float)> curve) {
-        engine::RenderSystem::Current().SetScreenSize(screen);
+        engine::Engine::Current()->Render().SetScreenSize(screen);
         engine::Scene::BatchScope batch(app.GetScene());
         camera = &app.GetScene().CreateObject("Main Camera").AddComponent<engine::Camera>();
         camera->SetOrthographic(true);

@@ -1,4 +1,6 @@
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +83,44 @@ TEST_F(CoroutineControllerTest, KeylessWaitsAllRunAndAreNotRegistered) {
     app.RunFor(0.1);
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(finished.empty());
+}
+
+TEST_F(CoroutineControllerTest, OwnedWaitsRunForALiveOwnerAndEndQuietlyForAGoneOne) {
+    struct Owner : engine::Component {};
+    struct Run {
+        Owner& owner;
+        std::string key;
+        int runs = 0;
+        int checks = 0;
+    };
+    using Start = std::function<void(Run&, CoroutineController::Action)>;
+    const std::pair<const char*, Start> waits[] = {
+        {"time",
+         [](Run& r, auto action) { CoroutineController::DoAfterGivenTime(r.owner, 0.1f, action, r.key); }},
+        {"fixed step",
+         [](Run& r, auto action) { CoroutineController::DoAfterFixedUpdate(r.owner, action, r.key); }},
+        {"condition",
+         [](Run& r, auto action) {
+             CoroutineController::DoAfterCondition(
+                 r.owner, [&r] { return ++r.checks > 3; }, action, r.key);
+         }},
+    };
+    for (const auto& [name, start] : waits) {
+        auto make = [&](const char* who) {
+            return Run{app.GetScene().CreateObject(who).AddComponent<Owner>(), who};
+        };
+        Run kept = make("kept"), gone = make("gone");
+        for (Run* run : {&kept, &gone}) start(*run, [run] { ++run->runs; });
+        app.Step();
+        const int checksWhileAlive = gone.checks;
+        engine::Destroy(&gone.owner.gameObject());
+        app.RunFor(0.5);
+        EXPECT_EQ(kept.runs, 1) << name;
+        EXPECT_EQ(gone.runs, 0) << name;
+        EXPECT_EQ(gone.checks, checksWhileAlive) << name << ": no condition check once the owner is gone";
+        EXPECT_TRUE(CoroutineController::Coroutines().empty()) << name << ": both waits ended";
+        engine::Destroy(&kept.owner.gameObject());
+    }
 }
 
 TEST_F(CoroutineControllerTest, SameMethodWithoutKeyIsRefusedUnlessOverridden) {

@@ -72,6 +72,7 @@ protected:
         game = &Object("Game").AddComponent<GameController>();
         // The shop starts its offer once start-up has finished; no host runs it here.
         GameController::IsInitialized = true;
+        GameController::Initialized.Raise();
         StartScene();
         app.Step(3);
         rateUsTries = OstRateUsController::RateUsTotalTryCount();

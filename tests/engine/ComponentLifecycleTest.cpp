@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Recorder.h"
 #include "engine/Resources.h"
@@ -34,8 +35,9 @@ TEST(ComponentLifecycle, BatchDefersAwakeUntilEveryComponentExists) {
     struct Reader : engine::Component {
         explicit Reader(Journal& j) : journal(j) {}
         void Awake() override {
-            journal.push_back(engine::Scene::Current().FindObjectOfType<Recorder>() ? "reader.found"
-                                                                                    : "reader.none");
+            journal.push_back(engine::Engine::Current()->GetScene().FindObjectOfType<Recorder>()
+                                  ? "reader.found"
+                                  : "reader.none");
         }
         Journal& journal;
     };

@@ -57,3 +57,20 @@ TEST(Event, SubscriptionRemovesOnDestructionAndOutlivesItsEvent) {
     EXPECT_FALSE(outliving->IsActive());
     outliving.reset();
 }
+
+TEST(Event, OnceRunsOnTheFirstAcceptedRaiseOnlyEvenWhenRaisedFromWithin) {
+    Event<int> event;
+    std::vector<int> seen;
+    event.Once([&](int v) {
+        seen.push_back(v);
+        event.Raise(v + 10);
+    });
+    event.Once([](int v) { return v > 1; }, [&](int v) { seen.push_back(-v); });
+    const engine::EventToken cancelled = event.Once([&](int) { seen.push_back(0); });
+    EXPECT_TRUE(event.Remove(cancelled));
+
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, -11}));
+    EXPECT_FALSE(event.HasSubscribers());
+}

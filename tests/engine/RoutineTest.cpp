@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -89,11 +90,28 @@ TEST_F(RoutineFixture, ConditionNestedFixedAndEndOfFrameWaits) {
               (Journal{"opened", "child", "child after fixed step", "parent after child", "end of frame"}));
 }
 
-TEST_F(RoutineFixture, ExceptionEndsOnlyThatRoutineAndIsLogged) {
-    test::LogCapture log;
-    auto failing = []() -> Routine {
+TEST_F(RoutineFixture, AnExceptionOfAnyTypeEndsOnlyThatRoutineAndIsLogged) {
+    struct NotStandard {};
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        bool fromWait;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"standard, from a step", [] { throw std::runtime_error("boom"); }, false, "boom"},
+        {"other type, from a step", [] { throw NotStandard{}; }, false, "unknown exception"},
+        {"standard, from a wait", [] { throw std::runtime_error("boom"); }, true, "in its wait: boom"},
+        {"other type, from a wait", [] { throw 7; }, true, "unknown exception in its wait"},
+    };
+    auto failing = [](std::function<void()> raise, bool fromWait) -> Routine {
         co_yield nullptr;
-        throw std::runtime_error("boom");
+        if (!fromWait) raise();
+        engine::WaitUntil throwing{[raise]() -> bool {
+            raise();
+            return true;
+        }};
+        co_yield std::move(throwing);
     };
     auto counting = [](int& count) -> Routine {
         for (;;) {
@@ -101,13 +119,17 @@ TEST_F(RoutineFixture, ExceptionEndsOnlyThatRoutineAndIsLogged) {
             co_yield nullptr;
         }
     };
-    int count = 0;
-    const auto failed = host.StartRoutine(failing());
-    host.StartRoutine(counting(count));
-    app.Step(3);
-    EXPECT_FALSE(host.IsRoutineRunning(failed));
-    EXPECT_EQ(count, 4);
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Exception, "boom"));
+    for (const Case& c : cases) {
+        test::LogCapture log;
+        int count = 0;
+        const auto failed = host.StartRoutine(failing(c.raise, c.fromWait));
+        const auto counter = host.StartRoutine(counting(count));
+        app.Step(3);
+        EXPECT_FALSE(host.IsRoutineRunning(failed)) << c.name;
+        EXPECT_EQ(count, 4) << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogChannel::Exception, c.logged)) << c.name;
+        host.StopRoutine(counter);
+    }
 }
 
 TEST_F(RoutineFixture, RoutinesEndWithTheirObjectOrWhenItIsDeactivated) {

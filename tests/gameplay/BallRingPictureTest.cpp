@@ -44,7 +44,7 @@ TEST(BallRingPicture, TwoSetsWithIceAndLockAreDrawn) {
     scene.app.Step();
 
     const int size = 512;
-    engine::Image picture = engine::RenderSystem::Of(scene.app.GetEngine()).RenderOffscreen(size, size);
+    engine::Image picture = scene.app.GetEngine().Render().RenderOffscreen(size, size);
     std::string error;
     ASSERT_TRUE(engine::ImageFile::SavePng(picture, "ball-ring.png", error)) << error;
 

@@ -7,13 +7,13 @@
 #include "engine/render/RenderSystem.h"
 
 FrameCapture::FrameCapture(engine::WindowApp& app)
-    : _app(app), _window(engine::RenderSystem::Of(app.GetEngine()).GetRenderer()) {
+    : _app(app), _window(app.GetEngine().Render().GetRenderer()) {
     if (!_window) throw std::logic_error("The window has no renderer to capture");
-    engine::RenderSystem::Of(app.GetEngine()).SetRenderer(this);
+    app.GetEngine().Render().SetRenderer(this);
 }
 
 FrameCapture::~FrameCapture() {
-    engine::RenderSystem::Of(_app.GetEngine()).SetRenderer(_window);
+    _app.GetEngine().Render().SetRenderer(_window);
 }
 
 engine::Image FrameCapture::TakePicture() {

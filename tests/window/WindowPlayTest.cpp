@@ -144,7 +144,7 @@ protected:
 
 TEST_F(Window, TheInGamePanelIsDrawnIntoTheWindow) {
     const ScreenPicture picture = Capture("window-in-game.png");
-    ASSERT_EQ(picture.Size(), engine::RenderSystem::Of(session.GetEngine()).ScreenSize());
+    ASSERT_EQ(picture.Size(), session.GetEngine().Render().ScreenSize());
 
     ScoreTextBehaviour* score = Scene().FindObjectOfType<ScoreTextBehaviour>();
     LoseConditionElement* counter = Scene().FindObjectOfType<LoseConditionElement>();

@@ -129,7 +129,7 @@ glm::ivec2 WindowSession::ToWindow(glm::vec2 at) {
     if (!window) throw std::logic_error("The window is not open");
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    const glm::vec2 pixels = engine::RenderSystem::Of(_app.GetEngine()).ScreenSize();
+    const glm::vec2 pixels = _app.GetEngine().Render().ScreenSize();
     const glm::vec2 scale = glm::vec2(width, height) / glm::max(pixels, glm::vec2(1.0f));
     return {static_cast<int>(std::lround(at.x * scale.x)),
             static_cast<int>(std::lround((pixels.y - at.y) * scale.y))};

@@ -41,14 +41,12 @@ void EnergyController::OnAwake() {
                                           [this](int energy) { OnEnergyAmountChanged(energy); });
     _pauseChanged = engine::Subscription(OstGmControllerBase::PauseStateChanged,
                                          [this](bool paused) { OnPauseStateChanged(paused); });
-    engine::ObjectRef<EnergyController> self(this);
-    OstGm::RemoteSettings().DoAfterInitialized([self] {
-        if (!self) return;
+    OstGm::RemoteSettings().DoAfterInitialized(engine::WhileAlive(*this, [this] {
         const OstGmConfig* config = OstGm::Config();
-        if (config && config->IsFirstSession) self->ChangeRemainingEnergy(Cap() - PlayerData::EnergyAmount());
-        self->GetAnyFilledEnergy();
+        if (config && config->IsFirstSession) ChangeRemainingEnergy(Cap() - PlayerData::EnergyAmount());
+        GetAnyFilledEnergy();
         Initialized.Raise();
-    });
+    }));
 }
 
 void EnergyController::OnDestroy() {
@@ -298,15 +296,13 @@ void EnergyController::ToggleTopbarEnergyButton(bool show) {
         return;
     }
     engine::Log::Warning("ActivePanel is null. Routine started!!");
-    engine::ObjectRef<EnergyController> self(this);
     CoroutineController::DoAfterCondition(
+        *this,
         [] {
             PanelManager* current = Nav::Panel();
             return current && current->ActivePanelView();
         },
-        [self, show] {
-            if (self) self->ApplyTopbarEnergyButton(show);
-        });
+        [this, show] { ApplyTopbarEnergyButton(show); });
 }
 
 void EnergyController::ApplyTopbarEnergyButton(bool show) {

@@ -13,19 +13,15 @@ void CoinTextBehaviour::SetSceneValues(engine::ui::Text* coinText) {
 }
 
 void CoinTextBehaviour::Start() {
-    engine::ObjectRef<CoinTextBehaviour> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        if (self && !GameConfig::Instance().ShopEnabled) self->gameObject().SetActive(false);
+    GameController::DoAfterDataLoaded(*this, [this] {
+        if (!GameConfig::Instance().ShopEnabled) gameObject().SetActive(false);
     });
 }
 
 void CoinTextBehaviour::OnEnable() {
     _coinChanged = engine::Subscription(PlayerData::CoinAmountChanged,
                                         [this](std::optional<int> coinAmount) { UpdateCoin(coinAmount); });
-    engine::ObjectRef<CoinTextBehaviour> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        if (self) self->UpdateCoin(PlayerData::CoinAmount());
-    });
+    GameController::DoAfterDataLoaded(*this, [this] { UpdateCoin(PlayerData::CoinAmount()); });
 }
 
 void CoinTextBehaviour::OnDisable() {

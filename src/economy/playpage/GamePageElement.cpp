@@ -18,12 +18,12 @@ void GamePageElement::SetSceneValues(engine::ui::Button* playButton, engine::ui:
 }
 
 void GamePageElement::OnEnable() {
-    if (_playButton) _playClickToken = _playButton->OnClick.Add([this] { OnPlayButtonClick(); });
+    if (_playButton) _playClick = engine::Subscription(_playButton->OnClick, [this] { OnPlayButtonClick(); });
     if (_levelText) _levelText->SetText(std::to_string(PlayerData::PlayerLevel()));
 }
 
 void GamePageElement::OnDisable() {
-    if (_playButton && _playClickToken != 0) _playButton->OnClick.Remove(std::exchange(_playClickToken, 0));
+    _playClick.Reset();
 }
 
 void GamePageElement::OnPlayButtonClick() {

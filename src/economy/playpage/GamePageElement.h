@@ -24,5 +24,5 @@ protected:
 private:
     engine::ObjectRef<engine::ui::Button> _playButton;
     engine::ObjectRef<engine::ui::Text> _levelText;
-    engine::EventToken _playClickToken = 0;
+    engine::Subscription _playClick;
 };

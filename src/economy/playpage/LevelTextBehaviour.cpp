@@ -17,11 +17,8 @@ void LevelTextBehaviour::Awake() {
 }
 
 void LevelTextBehaviour::Start() {
-    engine::ObjectRef<LevelTextBehaviour> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        CoroutineController::DoAfterFixedUpdate([self] {
-            if (self) self->Show(PlayerData::PlayerLevel());
-        });
+    GameController::DoAfterDataLoaded(*this, [this] {
+        CoroutineController::DoAfterFixedUpdate(*this, [this] { Show(PlayerData::PlayerLevel()); });
     });
 }
 

@@ -24,12 +24,11 @@ void BuyPowerUpPopup::OnPurchaseButtonClicked() {
     if (!_panelController) _panelController = gameObject().GetScene().FindObjectOfType<MainMenuPanel>(true);
     if (!_panelController) return;
     engine::ObjectRef<engine::GameObject> popup(&gameObject());
-    engine::ObjectRef<MainMenuPanel> panel = _panelController;
-    CoroutineController::DoAfterCondition([popup] { return !popup || !popup->ActiveSelf(); },
-                                          [panel] {
-                                              if (!panel) return;
-                                              if (engine::ui::Button* shop = panel->ShopButton())
-                                                  shop->OnClick.Raise();
-                                          });
+    MainMenuPanel* panel = _panelController.Get();
+    CoroutineController::DoAfterCondition(
+        *panel, [popup] { return !popup || !popup->ActiveSelf(); },
+        [panel] {
+            if (engine::ui::Button* shop = panel->ShopButton()) shop->OnClick.Raise();
+        });
     ClosePopup();
 }

@@ -60,10 +60,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }  // namespace
 
 void ShopController::OnAwake() {
-    engine::ObjectRef<ShopController> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        if (self) self->Initialize();
-    });
+    GameController::DoAfterDataLoaded(*this, [this] { Initialize(); });
 }
 
 bool ShopController::IsNoAdsProduct(const std::string& productId) const {
@@ -92,13 +89,12 @@ void ShopController::Initialize() {
         OfferPopupAtStartUp();
         return;
     }
-    engine::ObjectRef<ShopController> self(this);
-    CoroutineController::DoAfterCondition([] { return platform::BillingService::Current().IsReady(); },
-                                          [self] {
-                                              if (!self) return;
-                                              self->RefreshShop();
-                                              self->OfferPopupAtStartUp();
-                                          });
+    CoroutineController::DoAfterCondition(
+        *this, [] { return platform::BillingService::Current().IsReady(); },
+        [this] {
+            RefreshShop();
+            OfferPopupAtStartUp();
+        });
 }
 
 void ShopController::RefreshShop() {
@@ -251,12 +247,7 @@ void ShopController::AddItem(ShopItemType item, int amount) {
         fly();
         return;
     }
-    auto token = std::make_shared<engine::EventToken>(0);
-    engine::ObjectRef<OverlayManager> ref(overlays);
-    *token = overlays->Closed.Add([ref, token, fly](const std::string&) {
-        if (ref) ref->Closed.Remove(*token);
-        fly();
-    });
+    overlays->Closed.Once([fly](const std::string&) { fly(); });
 }
 
 void ShopController::BuyItemWithCoins(ShopItemType item, int amount, int price) {

@@ -9,14 +9,13 @@
 
 void SpecialOfferElement::Start() {
     gameObject().SetActive(false);
-    engine::ObjectRef<SpecialOfferElement> self(this);
-    OstGm::RemoteSettings().DoAfterInitialized([self] {
-        if (!self || !GameConfig::Instance().ShopEnabled) return;
+    OstGm::RemoteSettings().DoAfterInitialized(engine::WhileAlive(*this, [this] {
+        if (!GameConfig::Instance().ShopEnabled) return;
         // Only while a period runs: a button without an offer would sell what grants nothing.
         const ShopController* shop = ShopController::Instance();
         if (shop && shop->IsSpecialOfferAvailable() && shop->TimerState() == TimerState::Running)
-            self->gameObject().SetActive(true);
-    });
+            gameObject().SetActive(true);
+    }));
 }
 
 void SpecialOfferElement::OnEnable() {

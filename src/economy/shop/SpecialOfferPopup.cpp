@@ -23,8 +23,8 @@ void SpecialOfferPopup::Initialize(std::shared_ptr<SpecialOfferPopupParams> para
     if (_coinsText) _coinsText->SetText(Extensions::Beautify(_params->CoinAmount, 2));
     if (_priceText) _priceText->SetText(_params->PriceText);
     timerActive = true;
-    if (_purchaseButton && _purchaseClick == 0)
-        _purchaseClick = _purchaseButton->OnClick.Add([this] { Purchase(); });
+    if (_purchaseButton && !_purchaseClick.IsActive())
+        _purchaseClick = engine::Subscription(_purchaseButton->OnClick, [this] { Purchase(); });
 }
 
 void SpecialOfferPopup::Update() {
@@ -40,7 +40,6 @@ void SpecialOfferPopup::Purchase() {
 void SpecialOfferPopup::Close() {
     _storeReports.clear();
     timerActive = false;
-    if (_purchaseButton && _purchaseClick != 0) _purchaseButton->OnClick.Remove(_purchaseClick);
-    _purchaseClick = 0;
+    _purchaseClick.Reset();
     PopupView::Close();
 }

@@ -40,5 +40,5 @@ private:
 
     std::shared_ptr<SpecialOfferPopupParams> _params;
     std::vector<engine::Subscription> _storeReports;
-    engine::EventToken _purchaseClick = 0;
+    engine::Subscription _purchaseClick;
 };

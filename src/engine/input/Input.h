@@ -1,21 +1,18 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Event.h"
 #include "engine/input/InputEvent.h"
 
 namespace engine {
 
-class Engine;
-
-// Pointer (mouse and touch as one) and keyboard state of the running engine. Platform events wait
-// in a queue and are applied in order at the start of each frame (Engine::BeforeFrame); the state
-// read during the frame is the result. Tests inject events the same way the window does.
+// Pointer (mouse and touch as one) and keyboard state of the running engine (its InputState).
+// Platform events wait in a queue and are applied in order at the start of each frame
+// (Engine::BeforeFrame); the state read during the frame is the result. Tests inject events the
+// same way the window does. Without a running engine events are dropped and reads are at rest.
 class Input {
 public:
     static void Enqueue(InputEvent event);
@@ -44,12 +41,6 @@ public:
 
     // Each event as it is applied, in order (input actions and the event system listen).
     static inline Event<const InputEvent&> Applied;
-
-private:
-    struct State;
-    static State& Attached();
-    static void ApplyQueue();
-    static bool Accept(State& state, const InputEvent& event);
 };
 
 }  // namespace engine

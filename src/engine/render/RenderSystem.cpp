@@ -1,8 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -11,33 +9,11 @@
 #include "engine/world/Camera.h"
 
 namespace engine {
-namespace {
-
-std::map<const Engine*, std::unique_ptr<RenderSystem>>& Systems() {
-    static std::map<const Engine*, std::unique_ptr<RenderSystem>> systems;
-    return systems;
-}
-
-}  // namespace
 
 RenderSystem::RenderSystem(Engine& engine)
     : _rendering(engine.Rendering, [this] {
           if (_renderer) DrawFrame(*_renderer);
       }) {}
-
-RenderSystem& RenderSystem::Of(Engine& engine) {
-    auto& slot = Systems()[&engine];
-    // A system whose engine is gone (its event with it) belongs to no one; a new engine may share the
-    // address.
-    if (!slot || !slot->_rendering.IsActive()) slot = std::make_unique<RenderSystem>(engine);
-    return *slot;
-}
-
-RenderSystem& RenderSystem::Current() {
-    if (Engine* engine = Engine::Current()) return Of(*engine);
-    static RenderSystem detached;
-    return detached;
-}
 
 void RenderSystem::AddScreenLayer(ScreenLayer* layer) {
     if (layer && std::find(_layers.begin(), _layers.end(), layer) == _layers.end()) _layers.push_back(layer);

@@ -21,17 +21,14 @@ public:
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
-    // Made on first use.
-    static RenderSystem& Of(Engine& engine);
-    // That of the running engine.
-    static RenderSystem& Current();
-
     // Not owned; null detaches.
     void SetRenderer(Renderer* renderer) { _renderer = renderer; }
     Renderer* GetRenderer() const { return _renderer; }
 
     void AddScreenLayer(ScreenLayer* layer);
     void RemoveScreenLayer(ScreenLayer* layer);
+    // In the order they were added.
+    const std::vector<ScreenLayer*>& ScreenLayers() const { return _layers; }
 
     // The attached renderer's output size, or the size set for runs without one.
     glm::ivec2 ScreenSize() const;
@@ -42,15 +39,14 @@ public:
     void DrawFrame(Renderer& renderer);
 
     static constexpr Color kClearColor{28 / 255.0f, 32 / 255.0f, 58 / 255.0f, 1.0f};
+    // The screen of runs without a renderer, until one is set.
+    static constexpr glm::ivec2 kDefaultScreenSize{1080, 1920};
 
 private:
-    // Attached to no engine: what Current gives when none runs.
-    RenderSystem() = default;
-
     Subscription _rendering;
     Renderer* _renderer = nullptr;
     std::vector<ScreenLayer*> _layers;
-    glm::ivec2 _screenSize{1080, 1920};
+    glm::ivec2 _screenSize = kDefaultScreenSize;
 };
 
 }  // namespace engine

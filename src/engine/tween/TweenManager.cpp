@@ -8,26 +8,6 @@
 #include "engine/Time.h"
 
 namespace engine {
-namespace {
-
-struct Registration {
-    Engine* engine;
-    // Expires with the engine, so that a later engine at the same address gets a manager of its own.
-    std::weak_ptr<void> engineAlive;
-    std::unique_ptr<TweenManager> manager;
-};
-
-std::vector<Registration>& Registry() {
-    static std::vector<Registration> registry;
-    return registry;
-}
-
-long long FixedStepCount() {
-    const TimeState* time = TimeState::Current();
-    return time ? time->FixedStepCount() : 0;
-}
-
-}  // namespace
 
 TweenManager::TweenManager(Engine& engine)
     : _fixedStepped(engine.FixedStepped, [this] { Advance(true); }),
@@ -35,24 +15,13 @@ TweenManager::TweenManager(Engine& engine)
 
 TweenManager::~TweenManager() = default;
 
-TweenManager* TweenManager::Current() {
-    auto& registry = Registry();
-    std::erase_if(registry, [](const Registration& r) { return r.engineAlive.expired(); });
-    Engine* engine = Engine::Current();
-    if (!engine) return nullptr;
-    for (const Registration& r : registry)
-        if (r.engine == engine) return r.manager.get();
-    registry.push_back({engine, engine->Updated.Anchor(), std::make_unique<TweenManager>(*engine)});
-    return registry.back().manager.get();
-}
-
 void TweenManager::Add(std::shared_ptr<Tween> tween) {
-    _entries.push_back({std::move(tween), Time::FrameCount(), FixedStepCount()});
+    _entries.push_back({std::move(tween), Time::FrameCount(), Time::FixedStepCount()});
 }
 
 void TweenManager::Advance(bool fixedStep) {
     const int frame = Time::FrameCount();
-    const long long step = FixedStepCount();
+    const long long step = Time::FixedStepCount();
     const std::vector<Entry> pass = _entries;
     for (const Entry& entry : pass) {
         Tween& tween = *entry.tween;

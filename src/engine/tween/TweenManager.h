@@ -16,17 +16,14 @@ class Engine;
 // in the frame (or fixed step) after the one that made it, so it runs its whole duration from the
 // time of the frame it was made in. Tweens made, killed or completed from callbacks take effect
 // safely: a pass runs over the tweens that existed when it began, and ended ones are swept after.
-// An exception from a callback is logged and ends that tween only.
+// An exception from a callback is logged and ends that tween only. Going away with its engine, it
+// drops its tweens without callbacks.
 class TweenManager {
 public:
     explicit TweenManager(Engine& engine);
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
-
-    // The running engine's manager, made on first use; null while no engine runs. Going away with
-    // its engine, it drops its tweens without callbacks.
-    static TweenManager* Current();
 
     void Add(std::shared_ptr<Tween> tween);
     // Tweens and sequences whose own target is the object; tweens nested in a sequence are left to it.

@@ -1,13 +1,18 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
 
+TweenManager* Running() {
+    Engine* engine = Engine::Current();
+    return engine ? &engine->Tweens() : nullptr;
+}
+
 TweenManager* Manager() {
-    TweenManager* manager = TweenManager::Current();
+    TweenManager* manager = Running();
     if (!manager) Log::Error("Tweens need a running engine");
     return manager;
 }
@@ -32,11 +37,11 @@ SequenceHandle Tweens::Sequence(ObjectRef<Object> target) {
 }
 
 void Tweens::KillTweensOf(const ObjectRef<Object>& target, bool complete) {
-    if (TweenManager* manager = TweenManager::Current()) manager->KillTweensOf(target, complete);
+    if (TweenManager* manager = Running()) manager->KillTweensOf(target, complete);
 }
 
 bool Tweens::IsTweening(const ObjectRef<Object>& target) {
-    const TweenManager* manager = TweenManager::Current();
+    const TweenManager* manager = Running();
     return manager && manager->IsTweening(target);
 }
 

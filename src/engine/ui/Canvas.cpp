@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/Screen.h"
 
 namespace engine::ui {
 
@@ -25,7 +26,7 @@ bool Canvas::IsLayer() const {
 }
 
 glm::vec2 Canvas::ScreenSize() const {
-    return glm::vec2((_renderSystem ? *_renderSystem : RenderSystem::Current()).ScreenSize());
+    return glm::vec2(_renderSystem ? _renderSystem->ScreenSize() : Screen::Size());
 }
 
 float Canvas::ScaleFactor() const {
@@ -63,15 +64,13 @@ void Canvas::LateUpdate() {
 
 // The render system of the running engine draws the canvas while it is enabled.
 void Canvas::Register() {
-    _renderSystem = &RenderSystem::Current();
+    _renderSystem = &Engine::Current()->Render();
     _renderSystem->AddScreenLayer(this);
-    _enabled.push_back(this);
 }
 
 void Canvas::Unregister() {
     if (_renderSystem) _renderSystem->RemoveScreenLayer(this);
     _renderSystem = nullptr;
-    _enabled.erase(std::remove(_enabled.begin(), _enabled.end(), this), _enabled.end());
 }
 
 bool Canvas::DrawnElsewhere(const GameObject& object) const {
@@ -127,9 +126,13 @@ Graphic* Canvas::RaycastBranch(GameObject& object, glm::vec2 point) {
 }
 
 Graphic* Canvas::RaycastAll(glm::vec2 screenPoint) {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
     // Later canvases of equal order draw on top, so they are asked first.
-    std::vector<Canvas*> layers(_enabled.rbegin(), _enabled.rend());
-    std::erase_if(layers, [](Canvas* c) { return !c->IsLayer(); });
+    std::vector<Canvas*> layers;
+    const std::vector<ScreenLayer*>& drawn = engine->Render().ScreenLayers();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (auto* canvas = dynamic_cast<Canvas*>(*it); canvas && canvas->IsLayer()) layers.push_back(canvas);
     std::stable_sort(layers.begin(), layers.end(),
                      [](Canvas* a, Canvas* b) { return a->SortingOrder() > b->SortingOrder(); });
     for (Canvas* canvas : layers)

@@ -51,8 +51,6 @@ private:
     void DrawBranch(GameObject& object, Renderer& renderer);
     Graphic* RaycastBranch(GameObject& object, glm::vec2 point);
 
-    static inline std::vector<Canvas*> _enabled;
-
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     RenderSystem* _renderSystem = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -10,17 +11,19 @@
 namespace engine::ui {
 
 EventSystem* EventSystem::Current() {
-    return _enabled.empty() ? nullptr : _enabled.back();
+    Engine* engine = Engine::Current();
+    if (!engine || engine->EventSystems().empty()) return nullptr;
+    return engine->EventSystems().back();
 }
 
 void EventSystem::OnEnable() {
-    _enabled.push_back(this);
+    Engine::Current()->EventSystems().push_back(this);
     _input = Subscription(Input::Applied, [this](const InputEvent& event) { OnInput(event); });
 }
 
 void EventSystem::OnDisable() {
     _input.Reset();
-    _enabled.erase(std::remove(_enabled.begin(), _enabled.end(), this), _enabled.end());
+    if (Engine* engine = Engine::Current()) std::erase(engine->EventSystems(), this);
     _pressed = false;
 }
 

@@ -15,7 +15,7 @@ namespace engine::ui {
 // (canvases in sorting order, the topmost graphic first) decides the object, and each event goes to
 // the first object up the hierarchy that handles it. A press that moves past the drag threshold
 // becomes a drag of the first drag handler up the hierarchy; a drag taken by another object than the
-// press cancels the click. One event system works at a time: the last one enabled.
+// press cancels the click. One event system works at a time: the last one enabled in the engine.
 class EventSystem : public Component {
 public:
     static EventSystem* Current();
@@ -47,8 +47,6 @@ private:
     void Move(glm::vec2 position);
     void Release(glm::vec2 position);
     GameObject* RaycastObject(glm::vec2 position) const;
-
-    static inline std::vector<EventSystem*> _enabled;
 
     Subscription _input;
     float _dragThreshold = 10.0f;

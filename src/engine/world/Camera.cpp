@@ -3,24 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/world/Renderable.h"
+#include "engine/world/Screen.h"
 
 namespace engine {
 
 Camera* Camera::Main() {
-    if (!Scene::HasCurrent()) return nullptr;
-    for (Camera* camera : Scene::Current().FindObjectsOfType<Camera>())
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    for (Camera* camera : engine->GetScene().FindObjectsOfType<Camera>())
         if (camera->IsActiveAndEnabled()) return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> cameras;
-    if (!Scene::HasCurrent()) return cameras;
-    for (Camera* camera : Scene::Current().FindObjectsOfType<Camera>())
+    Engine* engine = Engine::Current();
+    if (!engine) return cameras;
+    for (Camera* camera : engine->GetScene().FindObjectsOfType<Camera>())
         if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->_depth < b->_depth; });
@@ -28,7 +31,7 @@ std::vector<Camera*> Camera::AllCameras() {
 }
 
 glm::vec2 Camera::ScreenSize() const {
-    return glm::vec2(RenderSystem::Current().ScreenSize());
+    return glm::vec2(Screen::Size());
 }
 
 float Camera::Aspect() const {

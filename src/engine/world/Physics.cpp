@@ -1,5 +1,6 @@
 #include "engine/world/Physics.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/world/Collider.h"
@@ -7,10 +8,11 @@
 namespace engine {
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
-    if (!Scene::HasCurrent()) return std::nullopt;
+    Engine* engine = Engine::Current();
+    if (!engine) return std::nullopt;
     const Ray unit{ray.origin, glm::normalize(ray.direction)};
     std::optional<RaycastHit> nearest;
-    for (Collider* collider : Scene::Current().FindObjectsOfType<Collider>()) {
+    for (Collider* collider : engine->GetScene().FindObjectsOfType<Collider>()) {
         if (!collider->IsActiveAndEnabled()) continue;
         const int layer = collider->gameObject().Layer();
         if (layer < 0 || layer > 31 || (layerMask & (1 << layer)) == 0) continue;

@@ -1,15 +1,20 @@
 #include "engine/world/Screen.h"
 
-#include "engine/render/RenderSystem.h"
+#include "engine/Engine.h"
 
 namespace engine {
 
+glm::ivec2 Screen::Size() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->Render().ScreenSize() : RenderSystem::kDefaultScreenSize;
+}
+
 int Screen::Width() {
-    return RenderSystem::Current().ScreenSize().x;
+    return Size().x;
 }
 
 int Screen::Height() {
-    return RenderSystem::Current().ScreenSize().y;
+    return Size().y;
 }
 
 ScreenRect Screen::SafeArea() {

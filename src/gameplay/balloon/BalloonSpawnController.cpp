@@ -45,16 +45,13 @@ bool BalloonSpawnController::BalloonEnabled() const {
 
 void BalloonSpawnController::Awake() {
     if (_baloonButton) _baloonButton->gameObject().SetActive(false);
-    engine::ObjectRef<BalloonSpawnController> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        if (!self || !self->BalloonEnabled()) return;
-        self->Initialize();
-        self->_burst =
-            engine::Subscription(MultiplierBalloonBehaviour::Burst,
-                                 [raw = self.Get()](bool claimed) { raw->OnBaloonBurst(claimed); });
-        self->_firstSort =
-            engine::Subscription(BallSortingController::BallsSorted,
-                                 [raw = self.Get()](bool sorted) { raw->OnFirstSort(sorted); });
+    GameController::DoAfterDataLoaded(*this, [this] {
+        if (!BalloonEnabled()) return;
+        Initialize();
+        _burst = engine::Subscription(MultiplierBalloonBehaviour::Burst,
+                                      [this](bool claimed) { OnBaloonBurst(claimed); });
+        _firstSort = engine::Subscription(BallSortingController::BallsSorted,
+                                          [this](bool sorted) { OnFirstSort(sorted); });
     });
 }
 
@@ -171,7 +168,7 @@ engine::Routine BalloonSpawnController::SpawnRoutine(float delay) {
 
 void BalloonSpawnController::SpawnBaloon() {
     const bool computed = std::isfinite(_moveSpeed) && _moveSpeed > 0.0f && _baloonPath && _baloonButton;
-    engine::GameObject* object = computed ? engine::Scene::Current().Instantiate(_baloonTemplate) : nullptr;
+    engine::GameObject* object = computed ? gameObject().GetScene().Instantiate(_baloonTemplate) : nullptr;
     MultiplierBalloonBehaviour* balloon =
         object ? object->GetComponent<MultiplierBalloonBehaviour>() : nullptr;
     if (!balloon) {

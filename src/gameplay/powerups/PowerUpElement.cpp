@@ -25,12 +25,8 @@ bool PowerUpElement::isShopActive() const {
 }
 
 void PowerUpElement::Start() {
-    engine::ObjectRef<PowerUpElement> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        CoroutineController::DoAfterFixedUpdate([self] {
-            if (self) self->UpdateRemainingText();
-        });
-    });
+    GameController::DoAfterDataLoaded(
+        *this, [this] { CoroutineController::DoAfterFixedUpdate(*this, [this] { UpdateRemainingText(); }); });
 }
 
 void PowerUpElement::OnEnable() {

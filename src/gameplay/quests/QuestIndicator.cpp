@@ -83,11 +83,9 @@ void QuestIndicator::OnQuestCompleted() {
 
 void QuestIndicator::SpawnParticle(const glm::vec3& ballPosition,
                                    std::shared_ptr<const engine::Sprite> sprite) {
-    engine::ObjectRef<QuestIndicator> self(this);
     const float delay = engine::Random::Shared().Range(0.0f, kMaxParticleDelay);
-    CoroutineController::DoAfterGivenTime(delay, [self, ballPosition, sprite] {
-        if (QuestIndicator* indicator = self.Get()) indicator->LaunchParticle(ballPosition, sprite);
-    });
+    CoroutineController::DoAfterGivenTime(
+        *this, delay, [this, ballPosition, sprite] { LaunchParticle(ballPosition, sprite); });
 }
 
 engine::Camera* QuestIndicator::Camera() {

@@ -86,10 +86,8 @@ void BallSortingController::Initialize() {
     isSorting = false;
     _maxBallCount = ClampedMaxBallCount();
     _ringFilled = engine::Subscription(BallSpawnController::RingFilled, [this] { OnRingFilled(); });
-    engine::ObjectRef<BallSortingController> self(this);
-    OstGm::RemoteSettings().DoAfterInitialized([self] {
-        if (BallSortingController* controller = self.Get()) controller->_maxBallCount = ClampedMaxBallCount();
-    });
+    OstGm::RemoteSettings().DoAfterInitialized(
+        engine::WhileAlive(*this, [this] { _maxBallCount = ClampedMaxBallCount(); }));
 }
 
 LevelBehaviour* BallSortingController::Level() {

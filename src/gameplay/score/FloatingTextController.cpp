@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/ObjectPoolExtensions.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -46,9 +47,8 @@ void FloatingTextController::SetSceneValues(const SceneValues& values) {
 }
 
 void FloatingTextController::OnAwake() {
-    if (engine::Scene::HasCurrent())
-        if (ScoreTextBehaviour* score = engine::Scene::Current().FindObjectOfType<ScoreTextBehaviour>())
-            if (engine::GameObject* icon = ObjectOf(score->IconPosition())) _starTarget = icon;
+    if (ScoreTextBehaviour* score = engine::FindObjectOfType<ScoreTextBehaviour>())
+        if (engine::GameObject* icon = ObjectOf(score->IconPosition())) _starTarget = icon;
     _mainCamera = engine::Camera::Main();
 }
 
@@ -62,13 +62,10 @@ void FloatingTextController::OnEnable() {
 }
 
 void FloatingTextController::Start() {
-    engine::ObjectRef<FloatingTextController> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        FloatingTextController* controller = self.Get();
-        if (!controller) return;
+    GameController::DoAfterDataLoaded(*this, [this] {
         const GameConfig& config = GameConfig::Instance();
-        controller->_dangerousRemainingTimes = {config.RemainingTimeDangerThreshold.Value()};
-        controller->_dangerousRemainingMoves = {config.RemainingMoveDangerThreshold.Value()};
+        _dangerousRemainingTimes = {config.RemainingTimeDangerThreshold.Value()};
+        _dangerousRemainingMoves = {config.RemainingMoveDangerThreshold.Value()};
     });
 }
 
@@ -135,7 +132,7 @@ Text* FloatingTextController::CreateText(const engine::ObjectTemplate* prefab,
                                          const engine::ObjectRef<engine::GameObject>& parent) {
     engine::GameObject* holder = parent.Get();
     if (!prefab || !holder) return nullptr;
-    return engine::Scene::Current().Instantiate(*prefab, &holder->transform()).template GetComponent<Text>();
+    return gameObject().GetScene().Instantiate(*prefab, &holder->transform()).template GetComponent<Text>();
 }
 
 engine::Transform* FloatingTextController::StarTarget() const {

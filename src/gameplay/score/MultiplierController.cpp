@@ -94,10 +94,7 @@ void MultiplierController::OnEnable() {
 }
 
 void MultiplierController::Start() {
-    engine::ObjectRef<MultiplierController> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        if (MultiplierController* controller = self.Get()) controller->ResumeTimer();
-    });
+    GameController::DoAfterDataLoaded(*this, [this] { ResumeTimer(); });
 }
 
 void MultiplierController::OnDisable() {

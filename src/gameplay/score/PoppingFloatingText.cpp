@@ -24,14 +24,11 @@ void PoppingFloatingText::Setup(const std::string& text) {
 }
 
 void PoppingFloatingText::SetSequence() {
-    engine::ObjectRef<PoppingFloatingText> self(this);
     engine::TransformTweens::Scale(transform(), 1.0f, scaleTime)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([self] {
-            CoroutineController::DoAfterGivenTime(kShownTime, [self] {
-                if (PoppingFloatingText* text = self.Get()) text->Shrink();
-            });
-        });
+        .OnComplete(engine::WhileAlive(*this, [this] {
+            CoroutineController::DoAfterGivenTime(*this, kShownTime, [this] { Shrink(); });
+        }));
 }
 
 void PoppingFloatingText::Shrink() {

@@ -52,12 +52,9 @@ void ScoreMultiplierTimeElement::OnEnable() {
 }
 
 void ScoreMultiplierTimeElement::Start() {
-    engine::ObjectRef<ScoreMultiplierTimeElement> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        CoroutineController::DoAfterFixedUpdate([self] {
-            if (ScoreMultiplierTimeElement* element = self.Get())
-                element->OnCurrentMultiplierChanged(PlayerData::CurrentMultiplier());
-        });
+    GameController::DoAfterDataLoaded(*this, [this] {
+        CoroutineController::DoAfterFixedUpdate(
+            *this, [this] { OnCurrentMultiplierChanged(PlayerData::CurrentMultiplier()); });
     });
 }
 

@@ -65,6 +65,7 @@ TEST_F(CountersTest, CoinCountersHideAfterStartUpWhenTheShopIsOff) {
     app.Step(3);
     EXPECT_TRUE(counter.gameObject().ActiveSelf()) << "start-up has not finished";
     GameController::IsInitialized = true;
+    GameController::Initialized.Raise();
     app.Step(3);
     EXPECT_FALSE(counter.gameObject().ActiveSelf());
 }
@@ -76,6 +77,7 @@ TEST_F(CountersTest, ALevelLabelFollowsTheLevelAndShowsTheStoredOneAfterStartUp)
     app.Step(3);
     EXPECT_EQ(text.GetText(), "") << "start-up has not finished";
     GameController::IsInitialized = true;
+    GameController::Initialized.Raise();
     app.Step(4);
     EXPECT_EQ(text.GetText(), "7");
     PlayerData::SetPlayerLevel(8);

@@ -47,8 +47,8 @@ void ExpectColor(const Color& actual, const Color& expected) {
 
 TEST(RenderSystem, HeadlessFramesDrawNothingAndScreenSizeIsSettable) {
     engine::HeadlessApp app;
-    RenderSystem& system = RenderSystem::Of(app.GetEngine());
-    EXPECT_EQ(&RenderSystem::Current(), &system);
+    RenderSystem& system = app.GetEngine().Render();
+    EXPECT_EQ(&engine::Engine::Current()->Render(), &system);
     EXPECT_EQ(system.ScreenSize(), glm::ivec2(1080, 1920));
     system.SetScreenSize({300, 500});
     EXPECT_EQ(system.ScreenSize(), glm::ivec2(300, 500));
@@ -68,7 +68,7 @@ TEST(RenderSystem, HeadlessFramesDrawNothingAndScreenSizeIsSettable) {
 
 TEST(RenderSystem, LayersDrawOverTheWorldInSortingOrder) {
     engine::HeadlessApp app;
-    RenderSystem& system = RenderSystem::Of(app.GetEngine());
+    RenderSystem& system = app.GetEngine().Render();
     // Added out of order; equal orders keep the order they were added in.
     RectLayer top(5, {0, 0, 20, 20}, kBlue);
     RectLayer lowFirst(-1, {0, 0, 40, 40}, kRed);
@@ -114,7 +114,7 @@ TEST(RenderSystem, CamerasDrawSpritesTintedInSortingOrder) {
     makeSprite({0.5f, 0, 0}, kRed, 0);
     makeSprite({-2, -2, 0}, Color{0, 0, 1, 0.5f}, 0);
 
-    const engine::Image frame = RenderSystem::Of(app.GetEngine()).RenderOffscreen(200, 400);
+    const engine::Image frame = app.GetEngine().Render().RenderOffscreen(200, 400);
     ExpectColor(At(frame, 100, 200), kGreen);  // the higher sorting order on top
     ExpectColor(At(frame, 135, 200), kRed);    // the part of the red one left uncovered
     ExpectColor(At(frame, 20, 120), Color{0, 0, 0.5f, 1});
@@ -141,7 +141,7 @@ TEST(RenderSystem, ASpriteThatFacesTheCameraIsSeenFromAnySide) {
             engine::Sprite::FromImage("White", std::make_shared<engine::Image>(100, 100, kRed)));
         renderer.SetFacesCamera(facesCamera);
 
-        const engine::Image frame = RenderSystem::Of(app.GetEngine()).RenderOffscreen(200, 400);
+        const engine::Image frame = app.GetEngine().Render().RenderOffscreen(200, 400);
         // One unit right of the centre is 40 pixels right on a screen showing 10 units.
         ExpectColor(At(frame, 140, 200), facesCamera ? kRed : Color{0, 0, 0, 1});
     }

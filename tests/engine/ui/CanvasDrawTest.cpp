@@ -59,7 +59,7 @@ TEST_F(CanvasDrawTest, BranchesDrawInHierarchyOrderFadedByTheirGroups) {
     Box("under", nested.gameObject(), {0, 0}, {10, 10}).AddComponent<Image>().SetColor({1, 1, 1, 1});
 
     RecordingRenderer renderer;
-    engine::RenderSystem::Current().DrawFrame(renderer);
+    engine::Engine::Current()->Render().DrawFrame(renderer);
 
     ASSERT_EQ(renderer.colors.size(), 4u);
     EXPECT_FLOAT_EQ(renderer.colors[0].a, 0.5f);  // "under", faded by "outer"
@@ -81,7 +81,7 @@ TEST_P(ImageDraw, FillsAndFitsTheSprite) {
     image.SetPreserveAspect(c.preserveAspect);
 
     RecordingRenderer renderer;
-    engine::RenderSystem::Current().DrawFrame(renderer);
+    engine::Engine::Current()->Render().DrawFrame(renderer);
 
     ASSERT_EQ(renderer.quads.size(), 1u);
     const auto& quad = renderer.quads[0];

@@ -23,7 +23,7 @@ TEST_P(CanvasScaling, ScalesTheReferenceResolutionToTheScreen) {
     auto& scaler = Root().AddComponent<CanvasScaler>();
     EXPECT_EQ(scaler.ReferenceResolution(), glm::vec2(1080, 1920));
     scaler.SetMatchWidthOrHeight(c.match);
-    engine::RenderSystem::Current().SetScreenSize(c.screen);
+    engine::Engine::Current()->Render().SetScreenSize(c.screen);
     // A centred 100 x 100 box, to see where reference units land on the screen.
     auto& box = Box("box", Root(), {0, 0}, {100, 100});
     app.Step();

@@ -39,12 +39,12 @@ TEST(SampleScreenRender, TheButtonAndTheTitleAppearWhereTheirRectanglesAre) {
     engine::HeadlessApp app;
     UiSampleScreen::Build(app.GetScene());
     engine::OffscreenRenderer offscreen(540, 960);
-    engine::RenderSystem::Current().SetRenderer(&offscreen);
+    engine::Engine::Current()->Render().SetRenderer(&offscreen);
     app.Step();
     const engine::ScreenRect button =
         app.GetScene().Find("Play Button")->GetComponent<RectTransform>()->ScreenBounds();
     const engine::ScreenRect title = app.GetScene().Find("Title")->GetComponent<Text>()->ScreenBounds();
-    engine::RenderSystem::Current().SetRenderer(nullptr);
+    engine::Engine::Current()->Render().SetRenderer(nullptr);
 
     const std::string path = (std::filesystem::temp_directory_path() / "ringballs-ui-sample.png").string();
     std::string error;

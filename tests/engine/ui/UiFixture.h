@@ -17,7 +17,7 @@ namespace test {
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
-        engine::RenderSystem::Current().SetScreenSize({1080, 1920});
+        engine::Engine::Current()->Render().SetScreenSize({1080, 1920});
         canvas = &NewCanvas("Canvas", 0);
         app.GetScene().CreateObject("EventSystem").AddComponent<engine::ui::EventSystem>();
     }

@@ -12,7 +12,7 @@ namespace {
 
 class CameraTest : public testing::Test {
 protected:
-    void SetUp() override { engine::RenderSystem::Current().SetScreenSize({1000, 2000}); }
+    void SetUp() override { engine::Engine::Current()->Render().SetScreenSize({1000, 2000}); }
 
     Camera& MakeCamera(bool orthographic) {
         auto& object = app.GetScene().CreateObject("Camera");

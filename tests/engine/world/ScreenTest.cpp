@@ -7,7 +7,7 @@
 
 TEST(Screen, TheSafeAreaIsTheWholeScreen) {
     engine::HeadlessApp app;
-    engine::RenderSystem& system = engine::RenderSystem::Of(app.GetEngine());
+    engine::RenderSystem& system = app.GetEngine().Render();
     system.SetScreenSize({720, 1280});
     const engine::ScreenRect area = engine::Screen::SafeArea();
     EXPECT_EQ(area.x, 0);

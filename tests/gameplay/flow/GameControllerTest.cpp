@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(GameController, StartUpGivesTheFirstSessionGiftsAndMarksTheBallSetForARebui
     EXPECT_TRUE(scene.game->ActiveBallSetChanged()) << "the first level always builds the factory";
 
     bool ran = false;
-    GameController::DoAfterDataLoaded([&] { ran = true; });
+    GameController::DoAfterDataLoaded(*scene.game, [&] { ran = true; });
     calledInside = ran;
     scene.app.Step(3);
     EXPECT_FALSE(calledInside) << "the callback runs from a routine";
@@ -54,6 +55,30 @@ TEST(GameController, StartUpGivesTheFirstSessionGiftsAndMarksTheBallSetForARebui
     EXPECT_FALSE(scene.game->ActiveBallSetChanged()) << "the set already selected";
     scene.game->SetActiveBallSetID(BallSetID::Hat);
     EXPECT_TRUE(scene.game->ActiveBallSetChanged());
+}
+
+TEST(GameController, DataLoadedCallbacksWaitForStartUpAndSkipOwnersThatAreGone) {
+    struct Owner : engine::Component {};
+    GameController::IsInitialized = false;
+    FlowScene scene({Level(1)});
+    auto owner = [&](const char* name) -> Owner& {
+        return scene.app.GetScene().CreateObject(name).AddComponent<Owner>();
+    };
+    std::vector<std::string> ran;
+    Owner& kept = owner("kept");
+    Owner& goneBefore = owner("gone before start-up");
+    GameController::DoAfterDataLoaded(kept, [&] { ran.push_back("waited"); });
+    GameController::DoAfterDataLoaded(goneBefore, [&] { ran.push_back("gone before start-up"); });
+    engine::Destroy(&goneBefore.gameObject());
+    ASSERT_TRUE(scene.StartUp());
+    EXPECT_EQ(ran, std::vector<std::string>{"waited"});
+
+    Owner& goneAfter = owner("gone after start-up");
+    GameController::DoAfterDataLoaded(kept, [&] { ran.push_back("later"); });
+    GameController::DoAfterDataLoaded(goneAfter, [&] { ran.push_back("gone after start-up"); });
+    engine::Destroy(&goneAfter.gameObject());
+    scene.app.Step(3);
+    EXPECT_EQ(ran, (std::vector<std::string>{"waited", "later"}));
 }
 
 TEST(GameController, ARemoteDefaultBallSetOutsideTheSetsFallsBackToTheDefaultSet) {

@@ -182,6 +182,7 @@ TEST_F(MultiplierControllerTest, AnEndThatLooksPastBeforeStartUpIsKeptUntilTheCl
     EXPECT_EQ(ended, 0);
 
     GameController::IsInitialized = true;
+    GameController::Initialized.Raise();
     app.RunFor(0.5);
     EXPECT_EQ(PlayerData::BonusEndTime(), "");
     EXPECT_EQ(PlayerData::CurrentMultiplier(), 1);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class Engine;
+
+// The pointer and keyboard state of one engine, which Input reads. Queued events are applied in
+// order at the start of each frame (the engine's BeforeFrame).
+class InputState {
+public:
+    explicit InputState(Engine& engine);
+    InputState(const InputState&) = delete;
+    InputState& operator=(const InputState&) = delete;
+
+    void Enqueue(InputEvent event) { _queue.push_back(std::move(event)); }
+
+    glm::vec2 pointer{0.0f};
+    int primaryPointer = -1;
+    std::set<int> fingers;
+    bool pointerDown = false;
+    bool pointerUp = false;
+    std::set<Key> held, down, up;
+    std::string typed;
+    bool multiTouch = true;
+
+private:
+    void ApplyQueue();
+    // Whether the event changed the state (an ignored finger does not).
+    bool Accept(const InputEvent& event);
+
+    std::vector<InputEvent> _queue;
+    Subscription _frameStart;
+};
+
+}  // namespace engine
