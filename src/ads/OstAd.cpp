@@ -73,17 +73,12 @@ void OstAd::ToggleAds(bool enableBanner, bool enableInterstitial, bool enableRew
     _isBannerActive = enableBanner;
     _isInterstitialActive = enableInterstitial;
     _isRewardedVideoActive = enableRewardedVideo;
-    engine::ObjectRef<OstAd> self(this);
-    InternetConnectionController::DoAfterConnectionAvailable([self] {
-        if (OstAd* ad = self.Get()) {
-            ad->HandleConsent([self] {
-                if (OstAd* wrapper = self.Get()) {
-                    wrapper->Initialize();
-                    wrapper->LoadActiveAds();
-                }
-            });
-        }
-    });
+    InternetConnectionController::DoAfterConnectionAvailable(engine::WhileAlive(*this, [this] {
+        HandleConsent(engine::WhileAlive(*this, [this] {
+            Initialize();
+            LoadActiveAds();
+        }));
+    }));
 }
 
 void OstAd::RemoveAds(bool banner, bool interstitial, bool rewardedVideo) {
@@ -129,9 +124,9 @@ void OstAd::HandleConsent(std::function<void()> callback) {
             if (OstAd* ad = self.Get()) GrantConsentIfStartFailed(*ad, status);
         });
     }
-    OstGm::DoAfterInitialized([self](const nlohmann::json& parameters, const OstGmGameSettings&) {
-        if (OstAd* ad = self.Get()) ad->OnCountryKnown(parameters);
-    });
+    OstGm::DoAfterInitialized(engine::WhileAlive(
+        *this,
+        [this](const nlohmann::json& parameters, const OstGmGameSettings&) { OnCountryKnown(parameters); }));
     // The game manager may have failed before anyone listened (at once without a game id).
     GrantConsentIfStartFailed(*this, OstGm::Status());
 }
@@ -204,13 +199,10 @@ void OstAd::Initialize() {
         const int storedId = platform::Preferences::GetInt(UserIdKey);
         if (storedId != 0) network.SetUserId(std::to_string(storedId));
     }
-    engine::ObjectRef<OstAd> self(this);
-    OstGm::DoAfterInitialized([self] {
-        if (OstAd* ad = self.Get()) {
-            ad->_log.Debug(fmt::format("Setting Player Id: ${}", OstGm::PlayerId()));
-            AdNetwork::Current().SetUserId(std::to_string(OstGm::PlayerId()));
-        }
-    });
+    OstGm::DoAfterInitialized(engine::WhileAlive(*this, [this] {
+        _log.Debug(fmt::format("Setting Player Id: ${}", OstGm::PlayerId()));
+        AdNetwork::Current().SetUserId(std::to_string(OstGm::PlayerId()));
+    }));
     if (OstGm::PlayerId() != 0) {
         platform::Preferences::SetInt(UserIdKey, static_cast<std::int32_t>(OstGm::PlayerId() & 0xFFFFFFFF));
     }
@@ -299,20 +291,17 @@ int OstAd::BannerRequestDelay() const {
 }
 
 void OstAd::StartBannerAd() {
-    engine::ObjectRef<OstAd> self(this);
-    DoAfterInitialized([self] {
-        OstAd* ad = self.Get();
-        if (!ad) return;
-        if (!ad->_isBannerActive) {
-            ad->_log.Warning("Banners are DISABLED", "StartBannerAd");
-        } else if (ad->_isBannerLoaded) {
-            ad->_log.Debug("Show Banner");
-            ad->ShowBanner();
+    DoAfterInitialized(engine::WhileAlive(*this, [this] {
+        if (!_isBannerActive) {
+            _log.Warning("Banners are DISABLED", "StartBannerAd");
+        } else if (_isBannerLoaded) {
+            _log.Debug("Show Banner");
+            ShowBanner();
         } else {
-            ad->_log.Warning("Banner is NOT available yet!", "StartBannerAd");
-            ad->_showBannerOnLoad = true;
+            _log.Warning("Banner is NOT available yet!", "StartBannerAd");
+            _showBannerOnLoad = true;
         }
-    });
+    }));
 }
 
 void OstAd::ToggleBannerVisibility(bool show) {

@@ -205,12 +205,12 @@ void KorLeaderboardController::UpdateRankingList(const std::vector<int>& ids) {
         leaderboard->SetPending(true);
     }
     if (requested.empty()) return;
-    engine::ObjectRef<KorLeaderboardController> self(this);
     CoroutineController::StartCoroutine(
         KorGmLeaderboard::Instance().GetRankingList(
-            [self, requested](std::optional<std::vector<LeaderboardRankingDTO>> answer) {
-                if (self) self->OnUpdateRankingList(answer, requested);
-            },
+            engine::WhileAlive(*this,
+                               [this, requested](std::optional<std::vector<LeaderboardRankingDTO>> answer) {
+                                   OnUpdateRankingList(answer, requested);
+                               }),
             requested),
         UpdateRankingsRoutineKey);
 }

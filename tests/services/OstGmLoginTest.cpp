@@ -39,8 +39,8 @@ protected:
         OstLog::IsDebugModeOn = true;
         OstGm::OstGmTrackerUrl = server.BaseUrl();
         statusChanges = std::make_shared<std::vector<Status>>();
-        _statusToken =
-            OstGm::StatusChanged.Add([changes = statusChanges](Status s) { changes->push_back(s); });
+        _statusChanged = engine::Subscription(OstGm::StatusChanged,
+                                              [changes = statusChanges](Status s) { changes->push_back(s); });
         OstGm gm{OstGmGameSettings("local-store-id", true, false, false)};
     }
 
@@ -60,7 +60,7 @@ protected:
     std::shared_ptr<std::vector<Status>> statusChanges;
 
 private:
-    engine::EventToken _statusToken = 0;
+    engine::Subscription _statusChanged;
 };
 
 TEST_F(OstGmLogin, AGoodAnswerLogsInAndKeepsWhatItCarries) {

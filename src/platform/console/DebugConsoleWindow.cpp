@@ -40,13 +40,13 @@ DebugConsoleWindow::DebugConsoleWindow(engine::WindowApp& app)
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui_ImplSDL2_InitForSDLRenderer(_window);
     ImGui_ImplSDLRenderer_Init(_renderer);
-    engine::RenderSystem::Of(_app.GetEngine()).AddScreenLayer(this);
+    _app.GetEngine().Render().AddScreenLayer(this);
     _app.SetEventFilter([this](const SDL_Event& event) { return TakeEvent(event); });
 }
 
 DebugConsoleWindow::~DebugConsoleWindow() {
     _app.SetEventFilter({});
-    engine::RenderSystem::Of(_app.GetEngine()).RemoveScreenLayer(this);
+    _app.GetEngine().Render().RemoveScreenLayer(this);
     ImGui::SetCurrentContext(_context);
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
