@@ -24,10 +24,7 @@ void MainMenuPages::Start() {
                 profile->OpenNewPlayerAccountPopup();
         });
     }
-    engine::ObjectRef<MainMenuPages> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        if (MainMenuPages* pages = self.Get()) pages->Initialize();
-    });
+    GameController::DoAfterDataLoaded(*this, [this] { Initialize(); });
 }
 
 void MainMenuPages::OnDestroy() {
