@@ -136,7 +136,9 @@ TEST_P(CountryConsent, DecidesByTheCountryOfTheAnswer) {
     EXPECT_EQ(ad->IsInitialized(), c.starts);
     EXPECT_EQ(consentRequests, c.asksForConsent ? 1 : 0);
     EXPECT_EQ(OstAd::UserConsent(), c.starts ? 1 : 0);
-    if (c.country) EXPECT_TRUE(log.Contains(LogChannel::Warning, "Player regions is " + *c.country));
+    if (c.country) {
+        EXPECT_TRUE(log.Contains(LogChannel::Warning, "Player regions is " + *c.country));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CountryConsent,
@@ -286,7 +288,9 @@ TEST_P(AppKeyChoice, FollowsThePlatform) {
         EXPECT_EQ(network.Inits[1].second, platform::AdUnitType::RewardedVideo);
         EXPECT_EQ(network.Inits[2].second, platform::AdUnitType::Interstitial);
     }
-    if (*c.line) EXPECT_TRUE(log.Contains(LogChannel::Error, c.line));
+    if (*c.line) {
+        EXPECT_TRUE(log.Contains(LogChannel::Error, c.line));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -71,7 +71,9 @@ TEST_P(InterstitialCooldown, FollowsTheRemoteCooldownOnAFixedClock) {
     EXPECT_EQ(controller->StartInterstitial(), "OnCooldown");
     EXPECT_NEAR(SecondsUntilAllowed(start), c.firstAllowed, 0.05);
     EXPECT_EQ(controller->LastStartInterstitialResult(), "AdStarted");
-    if (c.remoteAfterTenSeconds) EXPECT_EQ(controller->CurrentInterstitialCooldown, *c.remoteAfterTenSeconds);
+    if (c.remoteAfterTenSeconds) {
+        EXPECT_EQ(controller->CurrentInterstitialCooldown, *c.remoteAfterTenSeconds);
+    }
 
     app.Step(2);  // shown and closed
     ASSERT_EQ(OstAdController::ShownInterstitialCount(), 1);

@@ -64,7 +64,9 @@ TEST_F(ShopSceneTest, ShopPageListsItsItemsWithStorePrices) {
     for (const ShopItemElement* element : app.GetScene().FindObjectsOfType<ShopItemElement>(true)) {
         listed.push_back(element->Id);
         // The no-ads item is hidden, without a price, while forced ads are off.
-        if (element->gameObject().ActiveSelf()) EXPECT_NE(element->_priceText->GetText(), "") << element->Id;
+        if (element->gameObject().ActiveSelf()) {
+            EXPECT_NE(element->_priceText->GetText(), "") << element->Id;
+        }
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"ringballs.specialoffer", "ringballs.coins.small",
                                                 "ringballs.coins.medium", "ringballs.coins.large",

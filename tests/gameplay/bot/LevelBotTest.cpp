@@ -75,6 +75,8 @@ TEST(LevelBot, RefusesTheContinueOfferSoALostLevelEnds) {
         const BotLevelResult result = LevelBot(scene.app, scene.driver, random).Play(c.level);
         EXPECT_TRUE(result.finished) << c.name;
         EXPECT_FALSE(result.won) << c.name;
-        if (c.throws >= 0) EXPECT_EQ(result.throws, c.throws) << c.name;
+        if (c.throws >= 0) {
+            EXPECT_EQ(result.throws, c.throws) << c.name;
+        }
     }
 }
