@@ -21,12 +21,12 @@
 #include "gameplay/InGamePanel.h"
 #include "gameplay/LevelInfoContainer.h"
 #include "gameplay/ScoreController.h"
-#include "gameplay/VictoryPanel.h"
 #include "gameplay/balloon/BalloonContent.h"
 #include "gameplay/level/LevelContent.h"
 #include "gameplay/panels/ConfettiContent.h"
 #include "gameplay/panels/ScoreContent.h"
 #include "gameplay/powerups/PowerUpContent.h"
+#include "gameplay/victory/VictoryPanel.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/NewCarouselSlider.h"
 

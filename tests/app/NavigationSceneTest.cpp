@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/VictoryPanelParams.h"
+#include "gameplay/victory/VictoryPanelParams.h"
 #include "navigation/AsyncPopupParams.h"
 #include "navigation/AsyncPopupView.h"
 #include "navigation/ContentTypes.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
-#include "gameplay/VictoryPanelParams.h"
+#include "gameplay/victory/VictoryPanelParams.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/PanelManager.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "gamedata/PlayerData.h"
 #include "gameplay/ScoreController.h"
-#include "gameplay/VictoryPanel.h"
-#include "gameplay/VictoryPanelParams.h"
+#include "gameplay/victory/VictoryPanel.h"
+#include "gameplay/victory/VictoryPanelParams.h"
 #include "services/OstGmControllerBase.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/Object.h"
 #include "engine/tween/Easing.h"
 #include "gameplay/GameOverPanel.h"
-#include "gameplay/VictoryPanelParams.h"
 #include "gameplay/victory/BonusArea.h"
+#include "gameplay/victory/VictoryPanelParams.h"
 
 namespace engine {
 class Transform;

@@ -1,4 +1,4 @@
-#include "gameplay/VictoryPanel.h"
+#include "gameplay/victory/VictoryPanel.h"
 
 #include <cmath>
 #include <glm/glm.hpp>
