@@ -7,7 +7,7 @@
 #include "economy/GameEconomy.h"
 #include "economy/shop/ShopController.h"
 #include "engine/Event.h"
-#include "gameplay/ScoreController.h"
+#include "gameplay/score/ScoreController.h"
 #include "leaderboards/LeaderboardController.h"
 #include "leaderboards/LeagueRewards.h"
 

@@ -9,7 +9,7 @@
 #include "economy/shop/ShopController.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
-#include "gameplay/ScoreController.h"
+#include "gameplay/score/ScoreController.h"
 #include "leaderboards/LeaderboardController.h"
 #include "leaderboards/LeagueRewardPopupParams.h"
 #include "support/LogCapture.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamedata/PlayerData.h"
-#include "gameplay/ScoreController.h"
+#include "gameplay/score/ScoreController.h"
 
 void ScoreTextBehaviour::SetViews(engine::ui::Image* starIcon, engine::ui::Text* scoreText) {
     _starIcon = starIcon;

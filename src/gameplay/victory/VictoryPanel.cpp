@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "gamedata/GameConfig.h"
 #include "gamedata/PlayerData.h"
-#include "gameplay/ScoreController.h"
 #include "gameplay/score/FloatingTextController.h"
+#include "gameplay/score/ScoreController.h"
 
 namespace {
 

@@ -23,11 +23,11 @@
 #include "gameplay/BallBehaviour.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/LevelInfoContainer.h"
-#include "gameplay/ScoreController.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 #include "gameplay/bot/GreedyBotPlayer.h"
 #include "gameplay/bot/LevelBot.h"
 #include "gameplay/level/LevelDriver.h"
+#include "gameplay/score/ScoreController.h"
 
 namespace {
 

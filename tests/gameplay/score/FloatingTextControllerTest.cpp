@@ -15,7 +15,6 @@
 #include "engine/world/Camera.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelBehaviour.h"
-#include "gameplay/ScoreController.h"
 #include "gameplay/level/LoseGameCondition.h"
 #include "gameplay/score/ComboFloatingText.h"
 #include "gameplay/score/DangerFloatingText.h"
@@ -24,6 +23,7 @@
 #include "gameplay/score/MultiplierController.h"
 #include "gameplay/score/MultiplierFloatingText.h"
 #include "gameplay/score/QuestsCompletedFloatingText.h"
+#include "gameplay/score/ScoreController.h"
 #include "gameplay/score/ScoreTextBehaviour.h"
 
 namespace {

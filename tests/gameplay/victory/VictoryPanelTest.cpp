@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamedata/PlayerData.h"
-#include "gameplay/ScoreController.h"
+#include "gameplay/score/ScoreController.h"
 #include "gameplay/victory/VictoryPanel.h"
 #include "gameplay/victory/VictoryPanelParams.h"
 #include "services/OstGmControllerBase.h"

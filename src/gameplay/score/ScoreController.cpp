@@ -1,4 +1,4 @@
-#include "gameplay/ScoreController.h"
+#include "gameplay/score/ScoreController.h"
 
 #include <cmath>
 
