@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "gameplay/MainMenuPanel.h"
+#include "gameplay/panels/MainMenuPanel.h"
 #include "navigation/ContentTypes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "gamedata/PlayerData.h"
-#include "gameplay/MainMenuPanel.h"
+#include "gameplay/panels/MainMenuPanel.h"
 
 void BuyPowerUpPopup::Open(std::shared_ptr<PopupParams> params) {
     if (auto sale = std::dynamic_pointer_cast<BuyPowerUpPopupParams>(params)) {

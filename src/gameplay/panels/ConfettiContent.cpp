@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/world/ParticleSystem.h"
-#include "gameplay/ConfettiBehaviour.h"
+#include "gameplay/panels/ConfettiBehaviour.h"
 
 namespace {
 

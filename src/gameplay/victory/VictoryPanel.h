@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/tween/Easing.h"
-#include "gameplay/GameOverPanel.h"
+#include "gameplay/panels/GameOverPanel.h"
 #include "gameplay/victory/BonusArea.h"
 #include "gameplay/victory/VictoryPanelParams.h"
 

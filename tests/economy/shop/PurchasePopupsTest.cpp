@@ -12,7 +12,7 @@
 #include "economy/shop/PurchaseItemOverlayParams.h"
 #include "economy/shop/SpecialOfferPopup.h"
 #include "economy/shop/SpecialOfferPopupParams.h"
-#include "gameplay/MainMenuPanel.h"
+#include "gameplay/panels/MainMenuPanel.h"
 
 namespace {
 

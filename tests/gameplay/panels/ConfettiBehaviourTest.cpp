@@ -6,8 +6,8 @@
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
 #include "engine/world/ParticleSystem.h"
-#include "gameplay/ConfettiBehaviour.h"
 #include "gameplay/LevelBehaviour.h"
+#include "gameplay/panels/ConfettiBehaviour.h"
 
 namespace {
 

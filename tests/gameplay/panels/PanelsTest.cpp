@@ -11,10 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gamedata/GameConfig.h"
-#include "gameplay/DefeatPanel.h"
 #include "gameplay/GameController.h"
-#include "gameplay/InGamePanel.h"
-#include "gameplay/MainMenuPanel.h"
+#include "gameplay/panels/DefeatPanel.h"
+#include "gameplay/panels/InGamePanel.h"
+#include "gameplay/panels/MainMenuPanel.h"
 #include "navigation/PanelParams.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/ConfettiBehaviour.h"
+#include "gameplay/panels/ConfettiBehaviour.h"
 
 #include "gameplay/LevelBehaviour.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/GameOverPanel.h"
+#include "gameplay/panels/GameOverPanel.h"
 
 #include "engine/GameObject.h"
 #include "gameplay/GameController.h"

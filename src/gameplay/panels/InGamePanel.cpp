@@ -1,4 +1,4 @@
-#include "gameplay/InGamePanel.h"
+#include "gameplay/panels/InGamePanel.h"
 
 #include "ads/OstAdController.h"
 #include "engine/GameObject.h"

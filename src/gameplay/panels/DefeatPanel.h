@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/GameOverPanel.h"
+#include "gameplay/panels/GameOverPanel.h"
 
 // The panel after a lost level.
 class DefeatPanel : public GameOverPanel {};

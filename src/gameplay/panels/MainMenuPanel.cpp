@@ -1,4 +1,4 @@
-#include "gameplay/MainMenuPanel.h"
+#include "gameplay/panels/MainMenuPanel.h"
 
 #include "ads/OstAdController.h"
 #include "engine/GameObject.h"
