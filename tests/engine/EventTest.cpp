@@ -1,5 +1,3 @@
-#include <optional>
-
 #include <gtest/gtest.h>
 
 #include "engine/Event.h"
@@ -42,7 +40,7 @@ TEST(Event, HandlerMayRemoveItself) {
 
 TEST(Event, SubscriptionRemovesOnDestructionAndOutlivesItsEvent) {
     int calls = 0;
-    std::optional<engine::Subscription> outliving;
+    engine::Subscription outliving;
     {
         Event<> event;
         {
@@ -51,11 +49,11 @@ TEST(Event, SubscriptionRemovesOnDestructionAndOutlivesItsEvent) {
         }
         event.Raise();
         EXPECT_EQ(calls, 1);
-        outliving.emplace(event, [&] { ++calls; });
-        EXPECT_TRUE(outliving->IsActive());
+        outliving = engine::Subscription(event, [&] { ++calls; });
+        EXPECT_TRUE(outliving.IsActive());
     }
-    EXPECT_FALSE(outliving->IsActive());
-    outliving.reset();
+    EXPECT_FALSE(outliving.IsActive());
+    outliving.Reset();
 }
 
 TEST(Event, OnceRunsOnTheFirstAcceptedRaiseOnlyEvenWhenRaisedFromWithin) {

@@ -1,7 +1,6 @@
 #include "gameplay/levelgen/LevelTuner.h"
 
 #include <algorithm>
-#include <optional>
 #include <sstream>
 
 #include "gameplay/bot/BotSession.h"
@@ -106,9 +105,10 @@ TunedLevel LevelTuner::Tune(LevelPlan plan, std::uint64_t layoutSeed) const {
             haveBest = true;
         }
     };
-    // The budget is bracketed between one too small and one too large, then halved.
-    std::optional<int> tooSmall;
-    std::optional<int> tooLarge;
+    // The budget is bracketed between one too small and one too large, then halved; 0 while that end is
+    // not known (every budget is positive).
+    int tooSmall = 0;
+    int tooLarge = 0;
     for (int round = 0; round < kMaxRounds; ++round) {
         TunedLevel candidate{plan, LevelBuilder::Build(plan, layoutSeed), 0.0};
         candidate.winRate = _winRate(candidate.level);
@@ -118,26 +118,26 @@ TunedLevel LevelTuner::Tune(LevelPlan plan, std::uint64_t layoutSeed) const {
         int next = plan.budget;
         if (candidate.winRate > window.high) {
             tooLarge = plan.budget;
-            if (tooSmall && *tooSmall >= minBudget) {
-                next = (*tooSmall + plan.budget) / 2;
-                if (next <= *tooSmall) break;
+            if (tooSmall >= minBudget) {
+                next = (tooSmall + plan.budget) / 2;
+                if (next <= tooSmall) break;
             } else if (plan.budget > minBudget) {
                 next = std::max(minBudget, plan.budget - Step(plan));
             } else if (HardenQuests(plan)) {
-                tooLarge.reset();
+                tooLarge = 0;
             } else {
                 // At the pace a person can reach: the level stays easier.
                 break;
             }
         } else {
             tooSmall = plan.budget;
-            if (tooLarge) {
-                next = (plan.budget + *tooLarge) / 2;
+            if (tooLarge > 0) {
+                next = (plan.budget + tooLarge) / 2;
                 if (next == plan.budget) break;
             } else if (plan.budget < maxBudget) {
                 next = std::min(maxBudget, plan.budget + Step(plan));
             } else if (EaseQuests(plan)) {
-                tooSmall.reset();
+                tooSmall = 0;
             } else {
                 break;
             }
