@@ -31,7 +31,8 @@ public:
         for (GameInfo& level : levels) values.levelDatas.Add(std::move(level));
         game = &scene.CreateObject("GameController").AddComponent<GameController>();
         game->SetSceneValues(std::move(values));
-        scene.CreateObject("Host").AddComponent<OstGmController>().SetSceneValues(GameSetup{});
+        // Not GameSetup{}: g++ 12 at -O2 takes a string of its settings for uninitialised there.
+        scene.CreateObject("Host").AddComponent<OstGmController>().SetSceneValues(GameSetup());
         _gameOver = engine::Subscription(LevelBehaviour::GameOver,
                                          [this](bool success) { gameOvers.push_back(success); });
         _played = engine::Subscription(GameController::PlayLevel,
