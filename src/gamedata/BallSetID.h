@@ -20,3 +20,10 @@ enum class BallSetID : std::int32_t {
     SportBalls = 13,
     Hat = 14
 };
+
+inline constexpr int kBallSetCount = 15;
+
+// Whether the number names one of the sets.
+constexpr bool IsBallSet(int value) {
+    return value >= 0 && value < kBallSetCount;
+}

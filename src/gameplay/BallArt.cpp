@@ -1,101 +1,44 @@
 #include "gameplay/BallArt.h"
 
 #include <cmath>
-#include <functional>
+
+#include "gameplay/BallSetArt.h"
+#include "gameplay/Painter.h"
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+// The body of a set's shop icon, the same for every set so that only the set's look tells them apart.
+constexpr engine::Color kShopIconBody{0.62f, 0.6f, 0.74f, 1};
+constexpr engine::Color kStar{1, 0.85f, 0.2f, 1};
 
-using Shader = std::function<engine::Color(float x, float y)>;
-const engine::Color kClear{0, 0, 0, 0};
-const engine::Color kWhite{1, 1, 1, 1};
-
-// x and y from -1 to 1 over the picture, y up.
-std::shared_ptr<engine::Image> Paint(const Shader& shader) {
-    auto image = std::make_shared<engine::Image>(BallArt::kSize, BallArt::kSize);
-    for (int py = 0; py < BallArt::kSize; ++py) {
-        for (int px = 0; px < BallArt::kSize; ++px) {
-            const float x = (px + 0.5f) / BallArt::kSize * 2.0f - 1.0f;
-            const float y = 1.0f - (py + 0.5f) / BallArt::kSize * 2.0f;
-            image->SetPixel(px, py, shader(x, y));
-        }
-    }
-    return image;
+std::shared_ptr<engine::Image> Paint(const Painter::Shader& shader) {
+    return Painter::Paint(BallArt::kSize, shader);
 }
 
-engine::Color Scale(engine::Color c, float k) {
-    return {c.r * k, c.g * k, c.b * k, c.a};
-}
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Fifteen patterns, one per set; true where the pattern lightens the ball.
-bool Pattern(int set, float x, float y) {
-    const float r = std::sqrt(x * x + y * y);
-    const float angle = std::atan2(y, x);
-    switch (set) {
-        case 0:
-            return false;
-        case 1:
-            return std::fmod(y + 2.0f, 0.4f) < 0.2f;
-        case 2:
-            return std::fmod(x + 2.0f, 0.4f) < 0.2f;
-        case 3:
-            return std::fmod(x + y + 4.0f, 0.5f) < 0.2f;
-        case 4:
-            return std::fmod(x - y + 4.0f, 0.5f) < 0.2f;
-        case 5:
-            return (static_cast<int>(std::floor(x * 3)) + static_cast<int>(std::floor(y * 3))) % 2 == 0;
-        case 6:
-            return std::hypot(std::fmod(x + 2.0f, 0.5f) - 0.25f, std::fmod(y + 2.0f, 0.5f) - 0.25f) < 0.1f;
-        case 7:
-            return std::fmod(r, 0.3f) < 0.12f;
-        case 8:
-            return std::fmod(x + 2.0f, 0.5f) < 0.1f || std::fmod(y + 2.0f, 0.5f) < 0.1f;
-        case 9:
-            return std::fmod(angle + 4 * kPi, kPi / 4) < kPi / 10;
-        case 10:
-            return std::fmod(y + 0.15f * std::sin(x * 8.0f) + 2.0f, 0.4f) < 0.15f;
-        case 11:
-            return y > 0.25f;
-        case 12:
-            return x * y > 0.0f;
-        case 13:
-            return std::fmod(angle + r * 6.0f + 8 * kPi, kPi / 2) < kPi / 5;
-        case 14:
-            return std::abs(x) < 0.12f || std::abs(y) < 0.12f;
-        default:
-            return false;
-    }
-}
-
-bool Glyph(BallId colour, float x, float y) {
+BallSetArt::Glyph GlyphOf(BallId colour) {
     switch (colour) {
         case BallId::Yellow:
-            return y > -0.3f && y < 0.4f && std::abs(x) < (0.4f - y) * 0.6f;
+            return [](float x, float y) { return y > -0.3f && y < 0.4f && std::abs(x) < (0.4f - y) * 0.6f; };
         case BallId::Green:
-            return std::abs(x) < 0.28f && std::abs(y) < 0.28f;
-        case BallId::Blue: {
-            const float r = std::hypot(x, y);
-            return r > 0.18f && r < 0.34f;
-        }
+            return [](float x, float y) { return std::abs(x) < 0.28f && std::abs(y) < 0.28f; };
+        case BallId::Blue:
+            return [](float x, float y) {
+                const float r = std::hypot(x, y);
+                return r > 0.18f && r < 0.34f;
+            };
         case BallId::Orange:
-            return std::abs(x) + std::abs(y) < 0.38f;
+            return [](float x, float y) { return std::abs(x) + std::abs(y) < 0.38f; };
         default:
-            return false;
+            return {};
     }
 }
 
-// A shaded disc with a dark rim; inside(x, y) colours the face.
-std::shared_ptr<engine::Image> Disc(const std::function<engine::Color(float, float)>& face) {
+// A shaded disc with a dark rim; face(x, y) colours the inside.
+std::shared_ptr<engine::Image> Disc(const Painter::Shader& face) {
     return Paint([&](float x, float y) {
         const float r = std::hypot(x, y);
-        if (r > 0.94f) return kClear;
-        if (r > 0.84f) return engine::Color{0.1f, 0.1f, 0.1f, 1};
         const float light = 1.0f - 0.25f * std::hypot(x + 0.35f, y - 0.35f);
-        return Scale(face(x, y), light);
+        return Painter::Framed(r - 0.84f, 0.1f, Painter::Scale(face(x, y), light));
     });
 }
 
@@ -117,11 +60,9 @@ engine::Color BallArt::ColourOf(BallId colour) {
 }
 
 std::shared_ptr<engine::Image> BallArt::ColourBall(BallId colour, int setIndex) {
-    const engine::Color base = ColourOf(colour);
-    return Disc([=](float x, float y) {
-        if (Glyph(colour, x, y)) return kWhite;
-        return Pattern(setIndex, x, y) ? Mix(base, kWhite, 0.35f) : base;
-    });
+    const engine::Color body = ColourOf(colour);
+    const BallSetArt::Glyph glyph = GlyphOf(colour);
+    return Paint([&](float x, float y) { return BallSetArt::Shade(setIndex, body, glyph, x, y); });
 }
 
 std::shared_ptr<engine::Image> BallArt::SpecialBall(BallSpecialty specialty) {
@@ -129,7 +70,7 @@ std::shared_ptr<engine::Image> BallArt::SpecialBall(BallSpecialty specialty) {
         case BallSpecialty::Dynamite:
             return Disc([](float x, float y) {
                 if (std::abs(x) < 0.22f && std::abs(y) < 0.5f) return engine::Color{0.85f, 0.1f, 0.1f, 1};
-                if (std::abs(x - 0.1f) < 0.05f && y >= 0.5f) return kWhite;
+                if (std::abs(x - 0.1f) < 0.05f && y >= 0.5f) return Painter::kWhite;
                 return engine::Color{0.35f, 0.2f, 0.1f, 1};
             });
         case BallSpecialty::Disco:
@@ -156,7 +97,7 @@ std::shared_ptr<engine::Image> BallArt::ModifierOverlay(BallModifier modifier) {
     if (modifier == BallModifier::IceBall) {
         return Paint([](float x, float y) {
             const float r = std::hypot(x, y);
-            if (r > 0.98f) return kClear;
+            if (r > 0.98f) return Painter::kClear;
             const bool crack = std::abs(x - y * 0.3f) < 0.04f || std::abs(y + x * 0.5f - 0.2f) < 0.04f;
             return crack ? engine::Color{1, 1, 1, 0.9f} : engine::Color{0.7f, 0.9f, 1.0f, 0.55f};
         });
@@ -167,33 +108,35 @@ std::shared_ptr<engine::Image> BallArt::ModifierOverlay(BallModifier modifier) {
         const float arc = std::hypot(x, y - 0.05f);
         const bool shackle = y >= 0.05f && arc > 0.2f && arc < 0.32f;
         if (body) return std::hypot(x, y + 0.25f) < 0.08f ? engine::Color{0.1f, 0.1f, 0.1f, 1} : metal;
-        return shackle ? metal : kClear;
+        return shackle ? metal : Painter::kClear;
     });
 }
 
 std::shared_ptr<engine::Image> BallArt::Outline() {
     return Paint([](float x, float y) {
         const float r = std::hypot(x, y);
-        return r > 0.86f && r < 0.99f ? kWhite : kClear;
+        return r > 0.86f && r < 0.99f ? Painter::kWhite : Painter::kClear;
     });
 }
 
 std::shared_ptr<engine::Image> BallArt::ShopIcon(int setIndex) {
-    return Disc([=](float x, float y) {
-        const float a = std::atan2(y, x);
-        const float star = 0.3f + 0.15f * std::cos(5.0f * a);
-        if (std::hypot(x, y) < star) return engine::Color{1, 0.85f, 0.2f, 1};
-        return Pattern(setIndex, x, y) ? engine::Color{0.8f, 0.8f, 0.85f, 1}
-                                       : engine::Color{0.4f, 0.4f, 0.5f, 1};
+    return Paint([=](float x, float y) {
+        const float a = std::atan2(y - 0.72f, x - 0.72f);
+        if (std::hypot(x - 0.72f, y - 0.72f) < 0.16f + 0.08f * std::cos(5.0f * a)) return kStar;
+        return BallSetArt::Shade(setIndex, kShopIconBody, {}, x, y);
     });
 }
 
 std::shared_ptr<engine::Image> BallArt::MergeQuestIcon(int setIndex) {
-    return Paint([=](float x, float y) {
-        const float left = std::hypot(x + 0.35f, y);
-        const float right = std::hypot(x - 0.35f, y);
-        if (left > 0.5f && right > 0.5f) return kClear;
-        return Pattern(setIndex, x, y) ? engine::Color{0.85f, 0.85f, 0.9f, 1}
-                                       : engine::Color{0.5f, 0.3f, 0.7f, 1};
+    const BallSetArt::Glyph yellow = GlyphOf(BallId::Yellow);
+    const BallSetArt::Glyph blue = GlyphOf(BallId::Blue);
+    constexpr float kScale = 0.62f;
+    return Paint([&](float x, float y) {
+        // The right ball in front of the left one.
+        const engine::Color front =
+            BallSetArt::Shade(setIndex, ColourOf(BallId::Blue), blue, (x - 0.36f) / kScale, y / kScale);
+        if (front.a > 0) return front;
+        return BallSetArt::Shade(setIndex, ColourOf(BallId::Yellow), yellow, (x + 0.36f) / kScale,
+                                 y / kScale);
     });
 }

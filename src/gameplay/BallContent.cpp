@@ -97,7 +97,7 @@ void RegisterSet(BallSetID set, const std::shared_ptr<const engine::Sprite>& out
     const std::string quest(BallNames::Name(QuestId::MergeBalls));
     engine::Resources::RegisterSprite(root + "SetIcons/QuestIcons/" + quest,
                                       MakeSprite(quest, BallArt::MergeQuestIcon(index)));
-    engine::Resources::RegisterSprite(root + "SetIcons/ShopIcons/ShopIcon",
+    engine::Resources::RegisterSprite(BallContent::ShopIconPath(set),
                                       MakeSprite("ShopIcon", BallArt::ShopIcon(index)));
 }
 
@@ -107,13 +107,16 @@ std::string BallContent::ModifierVisualPath(BallModifier modifier) {
     return fmt::format("BallModifiers/{}", BallNames::Name(modifier));
 }
 
+std::string BallContent::ShopIconPath(BallSetID set) {
+    return fmt::format("BallSets/{}/SetIcons/ShopIcons/ShopIcon", BallNames::Name(set));
+}
+
 void BallContent::Register() {
     if (engine::Resources::FindTemplate(kExplosionPath)) return;
     RegisterExplosion();
     RegisterModifierVisuals();
     auto outline = MakeSprite("Outline", BallArt::Outline());
-    for (int set = static_cast<int>(BallSetID::Colored); set <= static_cast<int>(BallSetID::Hat); ++set)
-        RegisterSet(static_cast<BallSetID>(set), outline);
+    for (int set = 0; set < kBallSetCount; ++set) RegisterSet(static_cast<BallSetID>(set), outline);
     for (BallSpecialty specialty : kSpecials) {
         const std::string name(BallNames::Name(specialty));
         RegisterBall("BallSets/Specials/" + name, MakeSprite(name, BallArt::SpecialBall(specialty)), outline);

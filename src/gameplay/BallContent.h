@@ -15,4 +15,6 @@ public:
     static void Register();
     // Where the visual template of a modifier lives.
     static std::string ModifierVisualPath(BallModifier modifier);
+    // Where the set's shop icon lives; a value that names no set fails with std::out_of_range.
+    static std::string ShopIconPath(BallSetID set);
 };

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "gameplay/BallContent.h"
 #include "gameplay/BallNames.h"
 
 namespace {
@@ -106,8 +107,7 @@ SpritePtr DatabaseController::GetRewardIcon(int type, int subtype) const {
         case 3: {
             // The set's name comes from the fixed table, so a bad subtype never reaches a path.
             const auto set = static_cast<BallSetID>(subtype);
-            return engine::Resources::FindSprite(
-                fmt::format("BallSets/{}/SetIcons/ShopIcons/ShopIcon", BallNames::Name(set)));
+            return engine::Resources::FindSprite(BallContent::ShopIconPath(set));
         }
         case 4:
             return _infiniteEnergyIcon;

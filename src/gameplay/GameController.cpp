@@ -44,7 +44,6 @@
 namespace {
 
 constexpr const char* kGameOverSource = "GameOver";
-constexpr int kBallSetCount = 15;
 
 void ChangePanel(const std::string& contentType) {
     if (PanelManager* panels = Nav::Panel())
@@ -97,7 +96,7 @@ void GameController::CompleteStartUp() {
         PlayerData::SetRainbowBallFreeUsages(PlayerData::RainbowBallFreeUsages() +
                                              config.FreeRainbowBallCount.Value());
         int set = config.DefaultBallSet.Value();
-        if (set < 0 || set >= kBallSetCount) {
+        if (!IsBallSet(set)) {
             engine::Log::Warning(fmt::format(
                 "GameController: the default ball set {} does not exist; using the built-in one", set));
             set = config.DefaultBallSet.Default();

@@ -1,5 +1,6 @@
 #include "gameplay/level/LevelContent.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "gameplay/BallNames.h"
 #include "gameplay/DatabaseController.h"
 #include "gameplay/IcedBallModifierBehaviour.h"
+#include "gameplay/IconArt.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/LockedBallModifierBehaviour.h"
 #include "gameplay/ThrowingBallBehaviour.h"
@@ -174,5 +176,16 @@ void LevelContent::FillCatalogue(DatabaseController& database) {
          {BallSpecialty::Dynamite, BallSpecialty::Disco, BallSpecialty::Bomb, BallSpecialty::Rainbow})
         specialIcons[specialty] = engine::Sprite::FromImage(std::string(BallNames::Name(specialty)),
                                                             BallArt::SpecialBall(specialty));
+    database.SetPowerUpIcons({{PowerUpType::Undo, engine::Sprite::FromImage("UndoPowerUp", IconArt::Undo())},
+                              {PowerUpType::Bomb, specialIcons[BallSpecialty::Bomb]},
+                              {PowerUpType::Rainbow, specialIcons[BallSpecialty::Rainbow]}});
     database.SetSpecialBallIcons(std::move(specialIcons));
+    database.SetCoinIcon(engine::Sprite::FromImage("Coin", IconArt::Coin()));
+    database.SetInfiniteEnergyIcon(engine::Sprite::FromImage("InfiniteEnergy", IconArt::InfiniteEnergy()));
+    std::array<RewardChestIcons, 2> chests;
+    for (RewardChestType chest : {RewardChestType::Star, RewardChestType::Level})
+        for (bool open : {false, true})
+            chests[open ? 1 : 0][chest] =
+                engine::Sprite::FromImage(open ? "OpenChest" : "Chest", IconArt::Chest(chest, open));
+    database.SetRewardChestIcons(std::move(chests));
 }

@@ -13,6 +13,7 @@ public:
 
     // Registers the ball content too; safe to call again.
     static void Register();
-    // The built-in ball kinds and modifier templates of the scene's catalogue.
+    // The built-in ball kinds, modifier templates and icons (special balls, power-ups, coins, infinite
+    // energy, the chests) of the scene's catalogue.
     static void FillCatalogue(DatabaseController& database);
 };

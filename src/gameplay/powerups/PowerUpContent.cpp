@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/BallArt.h"
+#include "gameplay/IconArt.h"
 #include "gameplay/PopOneElement.h"
 #include "gameplay/RainbowBallElement.h"
 #include "gameplay/UndoElement.h"
@@ -98,7 +99,7 @@ std::shared_ptr<const engine::Sprite> Picture(const char* name, std::shared_ptr<
 
 PowerUpContent::Buttons PowerUpContent::Build(engine::GameObject& inGamePanel) {
     const Look undo{"Undo", "Takes the last throw back", ShopItemType::Undo,
-                    Picture("UndoPowerUp", BallArt::Outline())};
+                    Picture("UndoPowerUp", IconArt::Undo())};
     const Look bomb{"Bomb", "Swaps the centre ball for a bomb", ShopItemType::PopOne,
                     Picture("BombPowerUp", BallArt::SpecialBall(BallSpecialty::Bomb))};
     const Look rainbow{"Rainbow", "Swaps the centre ball for a rainbow ball", ShopItemType::RainbowBall,
