@@ -33,11 +33,6 @@ constexpr engine::Color kCoinColor{0.98f, 0.78f, 0.2f, 1.0f};
 constexpr engine::Color kVideoColor{0.25f, 0.5f, 0.9f, 1.0f};
 constexpr engine::Color kBlockerColor{0.0f, 0.0f, 0.0f, 0.0f};
 
-engine::ui::Text& TextBox(engine::GameObject& parent, const std::string& name, glm::vec2 center,
-                          glm::vec2 size, const std::string& content, float fontSize) {
-    return ScreenWidgets::Label(ScreenWidgets::Box(parent, name, center, size), content, fontSize);
-}
-
 // A button whose texts are added by the caller.
 engine::ui::Button& OfferButton(engine::GameObject& parent, const std::string& name, glm::vec2 center,
                                 engine::Color color) {
@@ -46,38 +41,26 @@ engine::ui::Button& OfferButton(engine::GameObject& parent, const std::string& n
     return object.AddComponent<engine::ui::Button>();
 }
 
-// A card with a title and a close cross at its top right corner.
-engine::GameObject& Card(engine::GameObject& object, const std::string& title, glm::vec2 size,
-                         engine::ui::Button** closeButton) {
-    engine::GameObject& card = ScreenWidgets::Box(object, "Card", {0, 0}, size);
-    ScreenWidgets::Fill(card, ScreenWidgets::kCardColor);
-    TextBox(card, "Title", {0, size.y / 2 - 90}, {size.x - 200, 110}, title, 64);
-    if (closeButton)
-        *closeButton =
-            &ScreenWidgets::TextButton(card, "Close Button", "X", {size.x / 2 - 60, size.y / 2 - 60},
-                                       {100, 100}, ScreenWidgets::kCloseColor);
-    return card;
-}
-
 ContentBase& BuildBuyEnergyPopup(engine::GameObject& object) {
     engine::ui::Button* close = nullptr;
-    engine::GameObject& card = Card(object, "Energy", {860, 900}, &close);
+    engine::GameObject& card = ScreenWidgets::Card(object, "Energy", {860, 900}, &close);
     BuyEnergyPopup& view = object.AddComponent<BuyEnergyPopup>();
     view.CloseButton = close;
 
     BuyEnergyPopup::SceneValues values;
-    values.currentAmountText = &TextBox(card, "Current Energy", {0, 200}, {600, 120}, "", 96);
-    values.countdownText = &TextBox(card, "Countdown", {0, 90}, {600, 70}, "", 48);
+    values.currentAmountText = &ScreenWidgets::TextBox(card, "Current Energy", {0, 200}, {600, 120}, "", 96);
+    values.countdownText = &ScreenWidgets::TextBox(card, "Countdown", {0, 90}, {600, 70}, "", 48);
     values.purchaseButton = &OfferButton(card, "Purchase Button", {-190, -180}, ScreenWidgets::kButtonColor);
-    values.purchaseAmountText =
-        &TextBox(values.purchaseButton->gameObject(), "Purchase Amount", {0, 50}, {300, 90}, "", 64);
+    values.purchaseAmountText = &ScreenWidgets::TextBox(values.purchaseButton->gameObject(),
+                                                        "Purchase Amount", {0, 50}, {300, 90}, "", 64);
     values.totalPriceText =
-        &TextBox(values.purchaseButton->gameObject(), "Price", {0, -60}, {300, 80}, "", 48);
+        &ScreenWidgets::TextBox(values.purchaseButton->gameObject(), "Price", {0, -60}, {300, 80}, "", 48);
     values.totalPriceText->SetColor(kCoinColor);
     values.watchAdButton = &OfferButton(card, "Watch Ad Button", {190, -180}, kVideoColor);
     values.adAmountText =
-        &TextBox(values.watchAdButton->gameObject(), "Ad Amount", {0, 50}, {300, 90}, "", 64);
-    TextBox(values.watchAdButton->gameObject(), "Caption", {0, -60}, {300, 80}, "Watch video", 40);
+        &ScreenWidgets::TextBox(values.watchAdButton->gameObject(), "Ad Amount", {0, 50}, {300, 90}, "", 64);
+    ScreenWidgets::TextBox(values.watchAdButton->gameObject(), "Caption", {0, -60}, {300, 80}, "Watch video",
+                           40);
 
     // Swallows every touch while a video is asked for.
     engine::GameObject& blocker = ScreenWidgets::FullScreen(object, "Screen Blocker");
@@ -99,9 +82,9 @@ ContentBase& BuildBuyEnergyPopup(engine::GameObject& object) {
 }
 
 ContentBase& BuildUpdateRequiredPopup(engine::GameObject& object) {
-    engine::GameObject& card = Card(object, "Update required", {860, 640}, nullptr);
-    TextBox(card, "Message", {0, 40}, {760, 200},
-            "A new version of the game is out.\nPlease update to keep playing.", 44);
+    engine::GameObject& card = ScreenWidgets::Card(object, "Update required", {860, 640}, nullptr);
+    ScreenWidgets::TextBox(card, "Message", {0, 40}, {760, 200},
+                           "A new version of the game is out.\nPlease update to keep playing.", 44);
     UpdateRequiredPopup& view = object.AddComponent<UpdateRequiredPopup>();
     view.CloseButton = &ScreenWidgets::TextButton(card, "Update Button", "Update", {0, -200}, {500, 150});
     return view;
@@ -109,12 +92,12 @@ ContentBase& BuildUpdateRequiredPopup(engine::GameObject& object) {
 
 ContentBase& BuildInformationPopup(engine::GameObject& object) {
     engine::ui::Button* close = nullptr;
-    engine::GameObject& card = Card(object, "Information", {860, 700}, &close);
+    engine::GameObject& card = ScreenWidgets::Card(object, "Information", {860, 700}, &close);
     InformationPopup& view = object.AddComponent<InformationPopup>();
     view.CloseButton = close;
     engine::GameObject& picture = ScreenWidgets::Box(card, "Picture", {0, 80}, {200, 200});
     view.SetSceneValues({
-        .informationText = &TextBox(card, "Message", {0, -180}, {760, 200}, "", 44),
+        .informationText = &ScreenWidgets::TextBox(card, "Message", {0, -180}, {760, 200}, "", 44),
         .informationImage = &picture.AddComponent<engine::ui::Image>(),
         .informationImages = {},
         .informationMessages =
@@ -132,8 +115,8 @@ template <typename Overlay>
 ContentBase& BuildNoticeOverlay(engine::GameObject& object, const std::string& title,
                                 const std::string& message) {
     engine::ui::Button* close = nullptr;
-    engine::GameObject& card = Card(object, title, {860, 560}, &close);
-    TextBox(card, "Message", {0, -40}, {760, 200}, message, 44);
+    engine::GameObject& card = ScreenWidgets::Card(object, title, {860, 560}, &close);
+    ScreenWidgets::TextBox(card, "Message", {0, -40}, {760, 200}, message, 44);
     Overlay& view = object.AddComponent<Overlay>();
     view.CloseButton = close;
     return view;
@@ -160,8 +143,8 @@ void EconomyScreens::RegisterScreens(ContentRegistry& registry) {
 
 void EconomyScreens::BuildPlayPage(engine::GameObject& gamePage) {
     engine::GameObject& level = ScreenWidgets::Box(gamePage, "Level", {0, 300}, {600, 200});
-    TextBox(level, "Caption", {0, 60}, {600, 80}, "Level", 56);
-    engine::ui::Text& levelText = TextBox(level, "Number", {0, -40}, {600, 120}, "", 110);
+    ScreenWidgets::TextBox(level, "Caption", {0, 60}, {600, 80}, "Level", 56);
+    engine::ui::Text& levelText = ScreenWidgets::TextBox(level, "Number", {0, -40}, {600, 120}, "", 110);
     engine::ui::Button& play =
         ScreenWidgets::TextButton(gamePage, "Play Button", "Play", {0, -50}, {600, 220});
     gamePage.AddComponent<GamePageElement>().SetSceneValues(&play, &levelText);
@@ -179,8 +162,8 @@ engine::GameObject& EconomyScreens::BuildTopBar(engine::GameObject& panel) {
     ScreenWidgets::Fill(energy, ScreenWidgets::kCardColor);
     engine::GameObject& heart = ScreenWidgets::Box(energy, "Energy Icon", {-120, 0}, {90, 90});
     ScreenWidgets::Fill(heart, kEnergyColor);
-    engine::ui::Text& count = TextBox(heart, "Count", {0, 0}, {90, 90}, "", 56);
-    engine::ui::Text& timer = TextBox(energy, "Timer", {15, 0}, {150, 90}, "", 40);
+    engine::ui::Text& count = ScreenWidgets::TextBox(heart, "Count", {0, 0}, {90, 90}, "", 56);
+    engine::ui::Text& timer = ScreenWidgets::TextBox(energy, "Timer", {15, 0}, {150, 90}, "", 40);
     energy.AddComponent<EnergyElement>().SetSceneValues(&timer, &count);
     engine::ui::Button& buy =
         ScreenWidgets::TextButton(energy, "Energy Popup Button", "+", {120, 0}, {80, 80}, kEnergyColor);
@@ -191,13 +174,13 @@ engine::GameObject& EconomyScreens::BuildTopBar(engine::GameObject& panel) {
     engine::GameObject& level = ScreenWidgets::Box(bar, "Level Badge", {0, 0}, {180, 110});
     ScreenWidgets::Fill(level, ScreenWidgets::kCardColor);
     level.AddComponent<LevelTextBehaviour>().SetSceneValues(
-        &TextBox(level, "Level", {0, 0}, {180, 110}, "", 64));
+        &ScreenWidgets::TextBox(level, "Level", {0, 0}, {180, 110}, "", 64));
 
     engine::GameObject& coins = ScreenWidgets::Box(bar, "Coins", {330, 0}, {340, 110});
     ScreenWidgets::Fill(coins, ScreenWidgets::kCardColor);
     ScreenWidgets::Fill(ScreenWidgets::Box(coins, "Coin Icon", {-120, 0}, {80, 80}), kCoinColor);
     coins.AddComponent<CoinTextBehaviour>().SetSceneValues(
-        &TextBox(coins, "Amount", {40, 0}, {220, 90}, "", 56));
+        &ScreenWidgets::TextBox(coins, "Amount", {40, 0}, {220, 90}, "", 56));
     return buy.gameObject();
 }
 

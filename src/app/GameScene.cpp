@@ -2,6 +2,7 @@
 
 #include "ads/AdEventRelay.h"
 #include "app/AdScreens.h"
+#include "app/ChestScreens.h"
 #include "app/ContentRegistry.h"
 #include "app/ContinueOfferScreens.h"
 #include "app/DebugTools.h"
@@ -35,6 +36,7 @@ ContentRegistry GameScene::Content() {
     MainMenuScreens::RegisterScreens(registry);
     EconomyScreens::RegisterScreens(registry);
     ShopScreens::RegisterScreens(registry);
+    ChestScreens::RegisterScreens(registry);
     AdScreens::RegisterScreens(registry);
     LevelFlowScreens::RegisterScreens(registry);
     ContinueOfferScreens::RegisterScreens(registry);
@@ -53,6 +55,7 @@ void GameScene::Build(engine::Scene& scene) {
     NavigationSceneBuilder::Build(scene, Content());
     LeaderboardObjects::Build(scene);
     ShopScreens::Build(scene);
+    ChestScreens::Build(scene);
     AdScreens::Build(scene);
     DebugTools::Build(scene);
     LevelFlowScreens::Build(scene);

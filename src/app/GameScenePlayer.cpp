@@ -33,9 +33,8 @@ constexpr auto kLoginSeconds = std::chrono::seconds(15);
 
 }  // namespace
 
-bool GameScenePlayer::Start() {
-    // An empty cached copy: the built-in settings, with nothing to wait for.
-    platform::Preferences::SetString("settings", "{}");
+bool GameScenePlayer::Start(const std::string& cachedSettings) {
+    platform::Preferences::SetString("settings", cachedSettings);
     GameScene::Load(_app.GetEngine());
     if (!OstGm::OstGmTrackerUrl.empty()) WaitForTheLogin();
     const bool started = _app.RunUntil([] { return GameController::IsInitialized; }, kStartUpSeconds);
@@ -78,8 +77,11 @@ void GameScenePlayer::Tap(glm::vec2 at) {
 
 bool GameScenePlayer::TapButton(const std::string& name) {
     PanelView* panel = Nav::Panel() ? Nav::Panel()->ActivePanelView() : nullptr;
-    if (!panel) return false;
-    for (engine::ui::Button* button : panel->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
+    return panel && TapButtonOn(panel->gameObject(), name);
+}
+
+bool GameScenePlayer::TapButtonOn(engine::GameObject& view, const std::string& name) {
+    for (engine::ui::Button* button : view.GetComponentsInChildren<engine::ui::Button>()) {
         if (button->gameObject().Name() != name) continue;
         Tap(button->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds().Center());
         return true;

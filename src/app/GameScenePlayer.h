@@ -8,8 +8,9 @@
 #include "gameplay/BallId.h"
 
 namespace engine {
+class GameObject;
 class HeadlessApp;
-}
+}  // namespace engine
 class BallBehaviour;
 class LevelBehaviour;
 
@@ -23,8 +24,9 @@ public:
     explicit GameScenePlayer(engine::HeadlessApp& app) : _app(app) {}
 
     // Loads the game scene and runs it to the main menu; false when start-up never finished. Offline it
-    // runs on the built-in settings; with a server address it first waits, in real time, for the login.
-    bool Start();
+    // runs on the built-in settings, or on the given cached copy of the remote settings; with a server
+    // address it first waits, in real time, for the login.
+    bool Start(const std::string& cachedSettings = "{}");
 
     // The content type of the panel on screen; empty when none.
     static std::string ActivePanel();
@@ -33,6 +35,8 @@ public:
     void Tap(glm::vec2 at);
     // Taps the middle of the button of that name on the active panel; false when it has none.
     bool TapButton(const std::string& name);
+    // The same for an active button anywhere under the view.
+    bool TapButtonOn(engine::GameObject& view, const std::string& name);
 
     // Steps until the level takes a throw; false when it ended or stood still first.
     bool WaitUntilReady();

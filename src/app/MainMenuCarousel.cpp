@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ChestScreens.h"
 #include "app/EconomyScreens.h"
 #include "app/MainMenuPages.h"
 #include "app/ScreenWidgets.h"
@@ -164,6 +165,7 @@ engine::GameObject& MainMenuCarousel::Build(engine::GameObject& panel) {
         &slider, &scene.CreateObject("Profile", &panel.transform()).AddComponent<ProfileController>());
 
     EconomyScreens::BuildPlayPage(pages[2]->gameObject());
+    ChestScreens::BuildChestButtons(pages[2]->gameObject());
     ShopScreens::BuildShopPage(pages[0]->gameObject());
     engine::GameObject& energyButton = EconomyScreens::BuildTopBar(panel);
     EconomyScreens::BuildEnergyController(scene, {&slider, pages[0], &energyButton});

@@ -38,6 +38,23 @@ engine::ui::Text& ScreenWidgets::Label(engine::GameObject& parent, const std::st
     return text;
 }
 
+engine::ui::Text& ScreenWidgets::TextBox(engine::GameObject& parent, const std::string& name,
+                                         glm::vec2 center, glm::vec2 size, const std::string& content,
+                                         float fontSize) {
+    return Label(Box(parent, name, center, size), content, fontSize);
+}
+
+engine::GameObject& ScreenWidgets::Card(engine::GameObject& object, const std::string& title, glm::vec2 size,
+                                        engine::ui::Button** closeButton) {
+    engine::GameObject& card = Box(object, "Card", {0, 0}, size);
+    Fill(card, kCardColor);
+    TextBox(card, "Title", {0, size.y / 2 - 90}, {size.x - 200, 110}, title, 64);
+    if (closeButton)
+        *closeButton = &TextButton(card, "Close Button", "X", {size.x / 2 - 60, size.y / 2 - 60}, {100, 100},
+                                   kCloseColor);
+    return card;
+}
+
 engine::ui::Button& ScreenWidgets::TextButton(engine::GameObject& parent, const std::string& name,
                                               const std::string& caption, glm::vec2 center, glm::vec2 size,
                                               engine::Color color) {

@@ -30,6 +30,12 @@ public:
     static engine::GameObject& FullScreen(engine::GameObject& parent, const std::string& name);
     static engine::ui::Image& Fill(engine::GameObject& object, engine::Color color);
     static engine::ui::Text& Label(engine::GameObject& parent, const std::string& content, float size);
+    // A label in a box of its own.
+    static engine::ui::Text& TextBox(engine::GameObject& parent, const std::string& name, glm::vec2 center,
+                                     glm::vec2 size, const std::string& content, float fontSize);
+    // A centred card with a title and, when asked for, a close cross at its top right corner.
+    static engine::GameObject& Card(engine::GameObject& object, const std::string& title, glm::vec2 size,
+                                    engine::ui::Button** closeButton);
     static engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& name,
                                           const std::string& caption, glm::vec2 center, glm::vec2 size,
                                           engine::Color color = kButtonColor);

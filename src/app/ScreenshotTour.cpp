@@ -29,6 +29,8 @@ constexpr int kMidLevelThrows = 3;
 // Long enough for any opening, closing or page slide to play out.
 constexpr double kSettleSeconds = 1.0;
 constexpr double kOpenSeconds = 20.0;
+// The built-in settings with the reward chests and the skin shop switched on.
+constexpr const char* kSettings = R"({"rewardEnabled": true})";
 
 ContentManagerBase& ManagerOf(ContentKind kind) {
     if (kind == ContentKind::Overlay) return *Nav::Overlay();
@@ -46,7 +48,7 @@ bool ScreenshotTour::Run(std::string& error) {
     // where taps land, at its size until the next frame.
     _app.GetEngine().Render().SetScreenSize({Screenshot::kWidth, Screenshot::kHeight});
     if (!_pictures.Prepare(error)) return false;
-    if (!_player.Start() || GameScenePlayer::ActivePanel() != ContentTypes::MainMenuPanel) {
+    if (!_player.Start(kSettings) || GameScenePlayer::ActivePanel() != ContentTypes::MainMenuPanel) {
         error = "the game did not reach its main menu";
         return false;
     }
@@ -190,8 +192,18 @@ bool ScreenshotTour::ShowScreen(ContentKind kind, const std::string& contentType
         NotShown(contentType);
         return true;
     }
-    const std::string prefix = kind == ContentKind::Overlay ? "overlay-" : "popup-";
-    if (!_pictures.Take(prefix + TourPictures::Slug(contentType), error)) return false;
+    const std::string name =
+        (kind == ContentKind::Overlay ? "overlay-" : "popup-") + TourPictures::Slug(contentType);
+    if (!_pictures.Take(name, error)) return false;
+    if (const auto look = TourScreenRequests::SecondLookAt(contentType)) {
+        ContentBase* view = manager.ActiveView();
+        if (!view || !_player.TapButtonOn(view->gameObject(), look->button)) {
+            error = contentType + " has no \"" + look->button + "\" to tap";
+            return false;
+        }
+        _app.RunFor(kSettleSeconds);
+        if (!_pictures.Take(name + "-" + look->suffix, error)) return false;
+    }
     if (kind == ContentKind::Overlay)
         Nav::Overlay()->Close();
     else

@@ -18,9 +18,10 @@ class CarouselPage;
 class ContentManagerBase;
 class NewCarouselSlider;
 
-// Takes a picture of each screen of the game scene, headless: the main menu's pages, the first level
-// mid-play, its continue offer and defeat after a loss, the victory after a win, then every other
-// registered popup and overlay, asked for through the navigation.
+// Takes a picture of each screen of the game scene, headless and with the reward chests switched on:
+// the main menu's pages, the first level mid-play, its continue offer and defeat after a loss, the
+// victory after a win, then every other registered popup and overlay, asked for through the
+// navigation (a few a second time, after a tap on one of their buttons).
 class ScreenshotTour {
 public:
     // The seed of the dealt balls, so that every tour plays the same games.

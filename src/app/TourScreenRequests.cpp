@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "economy/chests/ChestPopupParam.h"
+#include "economy/chests/RewardController.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/notices/InformationPopupParams.h"
 #include "economy/shop/BuyPowerUpPopupParams.h"
@@ -42,6 +44,14 @@ void OpenBuyCoinPopup() {
     if (UndoElement* undo = PricedUndoButton()) undo->OpenBuyCoinPopup();
 }
 
+// The level chest's next entry, as its open button shows it.
+void OpenChestRewardPopup() {
+    const RewardController* rewards = RewardController::Instance();
+    if (rewards && rewards->HasNextReward(RewardChestType::Level))
+        RegisterPopup(std::make_shared<ChestPopupParam>(rewards->GetNextReward(RewardChestType::Level),
+                                                        RewardChestType::Level));
+}
+
 const std::map<std::string, std::function<void()>>& PopupOpeners() {
     static const std::map<std::string, std::function<void()>> openers{
         {ContentTypes::BuyEnergyPopup,
@@ -53,6 +63,7 @@ const std::map<std::string, std::function<void()>>& PopupOpeners() {
              if (ShopController* shop = ShopController::Instance()) shop->OpenSpecialOfferPopup();
          }},
         {ContentTypes::BuyCoinPopup, &OpenBuyCoinPopup},
+        {ContentTypes::ChestRewardPopup, &OpenChestRewardPopup},
         {ContentTypes::BuyPowerUpPopup,
          [] { RegisterPopup(std::make_shared<BuyPowerUpPopupParams>(UndoSale())); }},
         {InformationPopupParams::DefaultContentType,
@@ -81,4 +92,10 @@ void TourScreenRequests::Open(ContentKind kind, const std::string& contentType) 
         opener->second();
     else
         RegisterPopup(std::make_shared<PopupParams>(contentType));
+}
+
+std::optional<TourScreenRequests::SecondLook> TourScreenRequests::SecondLookAt(
+    const std::string& contentType) {
+    if (contentType == ContentTypes::ChestRewardPopup) return SecondLook{"Open Chest Button", "open"};
+    return std::nullopt;
 }

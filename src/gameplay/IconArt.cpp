@@ -87,7 +87,7 @@ engine::Color OpenLid(const ChestLook& look, float x, float y) {
         return rim ? kDarkGold : kGold;
     }
     const float ray = std::fmod(std::atan2(y + 0.1f, x) + 4.0f * kPi, kPi / 6.0f);
-    if (y > 0.0f && ray < kPi / 14.0f && std::hypot(x, y) < 0.98f) return {1, 0.95f, 0.6f, 0.55f};
+    if (y > 0.0f && ray < kPi / 14.0f && std::hypot(x, y) < 0.98f) return {1, 0.92f, 0.5f, 0.8f};
     return Painter::kClear;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
 #include "gameplay/GameController.h"
+#include "navigation/ScreenScene.h"
 #include "platform/Preferences.h"
 #include "services/OstGm.h"
 #include "services/OstGmConfig.h"
@@ -21,9 +22,10 @@
 
 namespace chests {
 
-// The reward controller with the catalogue and the energy it grants through, in a headless scene
-// whose game data counts as loaded; the remote settings come up offline from the cached copy.
-class ChestScene : public ::testing::Test {
+// The reward controller with the catalogue and the energy it grants through, beside the screen
+// managers, in a headless scene whose game data counts as loaded; the remote settings come up
+// offline from the cached copy.
+class ChestScene : public screens::ScreenScene {
 protected:
     static nlohmann::json RewardsOn() { return {{"rewardEnabled", true}}; }
 
@@ -41,8 +43,14 @@ protected:
         ASSERT_TRUE(app.RunUntil([] { return OstGm::RemoteSettings().IsInitialized(); }, 1.0));
     }
 
-    // The controllers as the scene has them; the first load of the tables runs a frame later.
+    // The controllers as the scene has them, started; the first load of the tables has run.
     void Start(const nlohmann::json& settings = RewardsOn()) {
+        CreateControllers(settings);
+        StartScene();
+        app.Step(2);
+    }
+    // The same, not yet stepped.
+    void CreateControllers(const nlohmann::json& settings = RewardsOn()) {
         UseCachedSettings(settings);
         GameController::IsInitialized = true;
         rewards = &Create<RewardController>("Rewards");
@@ -50,7 +58,6 @@ protected:
         energy = &Create<EnergyController>("Energy");
         loads = engine::Subscription(rewards->DataLoaded,
                                      [this](bool fromServer) { dataLoaded.push_back(fromServer); });
-        app.Step(3);
     }
 
     template <typename T>
@@ -58,7 +65,6 @@ protected:
         return app.GetScene().CreateObject(name).AddComponent<T>();
     }
 
-    engine::HeadlessApp app;
     RewardController* rewards = nullptr;
     SkinsController* skins = nullptr;
     EnergyController* energy = nullptr;

@@ -193,7 +193,7 @@ class ABadTable : public ChestScene, public testing::WithParamInterface<BadTable
 TEST_P(ABadTable, IsLoggedInOneLineByItsKeyAndLeavesTheChestsUnloaded) {
     nlohmann::json settings = RewardsOn();
     settings[GetParam().key] = GetParam().text;
-    test::LogCapture log;
+    log.Clear();
     Start(settings);
     app.RunFor(1.0);
     EXPECT_FALSE(rewards->IsDataLoaded());

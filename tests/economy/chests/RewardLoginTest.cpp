@@ -24,12 +24,14 @@ struct Login {
     std::vector<bool> dataLoaded;
     size_t levelEntries;
     size_t starEntries;
+    // Lines telling of a table that does not parse.
     size_t errors;
 };
 
 class RewardLoginTest : public ChestScene, public testing::WithParamInterface<Login> {
 protected:
     void SetUp() override {
+        ChestScene::SetUp();
         OstGm::OstGmTrackerUrl = server.BaseUrl();
         platform::Reachability::Force(platform::ReachabilityLevel::ViaLocalAreaNetwork);
         InternetConnectionController::Initialize();
@@ -48,7 +50,7 @@ const std::string kOneEntry = R"({"progressRewards": [{"req": 3, "rewards": [{"t
 
 TEST_P(RewardLoginTest, TheLoginReloadsTheTablesWithTheServersSettings) {
     const Login& login = GetParam();
-    test::LogCapture log;
+    log.Clear();
     Start(login.cached);
     test::LoginAnswer answer;
     answer.settings = login.answered;
@@ -61,7 +63,11 @@ TEST_P(RewardLoginTest, TheLoginReloadsTheTablesWithTheServersSettings) {
     EXPECT_EQ(dataLoaded, login.dataLoaded);
     EXPECT_EQ(rewards->LevelRewards().progressRewards.size(), login.levelEntries);
     EXPECT_EQ(rewards->StartRewards().progressRewards.size(), login.starEntries);
-    EXPECT_EQ(log.Count(engine::LogChannel::Error), login.errors);
+    size_t tableErrors = 0;
+    for (const engine::LogEntry& entry : log.Entries())
+        tableErrors += entry.channel == engine::LogChannel::Error &&
+                       entry.text.find("reward table") != std::string::npos;
+    EXPECT_EQ(tableErrors, login.errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(
