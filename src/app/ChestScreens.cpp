@@ -106,13 +106,8 @@ ContentBase& BuildChestRewardPopup(engine::GameObject& object) {
                          .rewardIndicator = &RewardIndicatorTemplate(),
                          .openButton = &open,
                          .claimButton = &claim});
-    engine::ObjectRef<ChestRewardPopup> self(view);
-    open.OnClick.Add([self] {
-        if (self) self->OnOpenButtonClicked();
-    });
-    claim.OnClick.Add([self] {
-        if (self) self->OnClaimButtonClicked();
-    });
+    open.OnClick.Add(engine::WhileAlive(view, [&view] { view.OnOpenButtonClicked(); }));
+    claim.OnClick.Add(engine::WhileAlive(view, [&view] { view.OnClaimButtonClicked(); }));
     return view;
 }
 

@@ -10,6 +10,7 @@
 #include "economy/energy/EnergyController.h"
 #include "economy/skins/SkinsController.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "gamedata/BallSetID.h"
 #include "gamedata/GameConfig.h"
 #include "gamedata/PlayerData.h"
@@ -41,24 +42,16 @@ int MinutesToSeconds(int minutes) {
 }  // namespace
 
 void RewardController::OnAwake() {
-    engine::ObjectRef<RewardController> self(this);
-    GameController::DoAfterDataLoaded([self] {
-        RewardController* controller = self.Get();
-        if (!controller) return;
-        controller->LoadRewardData();
+    GameController::DoAfterDataLoaded(*this, [this] {
+        LoadRewardData();
         if (OstGm::IsInitialized()) return;
         // Tables that come with the server's settings replace the cached or built-in ones.
-        controller->_gmStatusChanged =
-            engine::Subscription(OstGm::StatusChanged, [controller](OstGm::InitializationStatus status) {
-                if (status != OstGm::InitializationStatus::Initialized) return;
-                controller->_gmStatusChanged.Reset();
-                controller->LoadRewardData();
-            });
+        OstGm::StatusChanged.Once(
+            [](OstGm::InitializationStatus status) {
+                return status == OstGm::InitializationStatus::Initialized;
+            },
+            engine::WhileAlive(*this, [this](OstGm::InitializationStatus) { LoadRewardData(); }));
     });
-}
-
-void RewardController::OnDestroy() {
-    _gmStatusChanged.Reset();
 }
 
 void RewardController::LoadRewardData() {

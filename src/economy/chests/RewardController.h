@@ -41,7 +41,6 @@ public:
 
 protected:
     void OnAwake() override;
-    void OnDestroy() override;
 
 private:
     const RewardContainer& Table(RewardChestType type) const;
@@ -53,5 +52,4 @@ private:
     bool _isDataLoaded = false;
     RewardContainer _levelRewards;
     RewardContainer _startRewards;
-    engine::Subscription _gmStatusChanged;
 };
