@@ -9,9 +9,12 @@
 
 #include "ScreenPicture.h"
 #include "WindowSession.h"
+#include "app/ChestScreens.h"
 #include "app/GameScene.h"
 #include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
+#include "economy/playpage/CoinTextBehaviour.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -35,6 +38,8 @@
 #include "gameplay/level/LoseConditionElement.h"
 #include "gameplay/score/ScoreTextBehaviour.h"
 #include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/PopupManager.h"
 #include "platform/AppInfo.h"
 #include "platform/Preferences.h"
 #include "platform/console/DebugConsoleWindow.h"
@@ -69,13 +74,13 @@ bool IsColour(BallId id) {
 }
 
 // The game in a real window under a virtual display, started on a fresh in-memory preference store
-// and taken to its first level by clicking Play through SDL's event queue.
-class Window : public ::testing::Test {
+// with these cached settings and looked at on its main menu; clicks go through SDL's event queue.
+class WindowGame : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void StartOnTheMainMenu(const std::string& settings) {
         engine::Random::Shared().Reseed(20261227);
         platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
-        platform::Preferences::SetString("settings", "{}");
+        platform::Preferences::SetString("settings", settings);
         std::string error;
         ASSERT_TRUE(session.Open(error)) << error;
         GameScene::Load(session.GetEngine());
@@ -86,11 +91,12 @@ protected:
             },
             kStartSeconds));
         session.RunFor(kLookSeconds);
-        engine::ui::Button* play = game_scene::FindNamed<engine::ui::Button>(Scene(), "Play Button");
-        ASSERT_NE(play, nullptr);
-        session.Click(BoundsOf(*play).Center());
-        ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kPanelSeconds))
-            << "no level ready to throw; the panel is \"" << GameScenePlayer::ActivePanel() << "\"";
+    }
+    // Clicks the middle of the active button of that name.
+    void Click(const std::string& name) {
+        engine::ui::Button* button = game_scene::FindNamed<engine::ui::Button>(Scene(), name);
+        ASSERT_NE(button, nullptr) << name;
+        session.Click(BoundsOf(*button).Center());
     }
 
     engine::Scene& Scene() { return session.GetEngine().GetScene(); }
@@ -140,6 +146,17 @@ protected:
     }
 
     WindowSession session;
+};
+
+// Taken to its first level by clicking Play.
+class Window : public WindowGame {
+protected:
+    void SetUp() override {
+        StartOnTheMainMenu("{}");
+        Click("Play Button");
+        ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kPanelSeconds))
+            << "no level ready to throw; the panel is \"" << GameScenePlayer::ActivePanel() << "\"";
+    }
 };
 
 TEST_F(Window, TheInGamePanelIsDrawnIntoTheWindow) {
@@ -232,3 +249,43 @@ TEST_F(Window, TheDebugConsoleOpensWithItsKeyAndSetsTheFreeUndosOfTheInGameButto
 }
 
 }  // namespace
+
+// With the chests switched on, after the fifth won level.
+class ChestWindow : public WindowGame {
+protected:
+    void SetUp() override {
+        PlayerData::SetPlayerLevel(6);
+        StartOnTheMainMenu(R"({"rewardEnabled": true})");
+    }
+    static std::string Coins() {
+        CoinTextBehaviour* counter =
+            engine::Engine::Current()->GetScene().FindObjectOfType<CoinTextBehaviour>();
+        engine::ui::Text* text =
+            counter ? counter->gameObject().GetComponentInChildren<engine::ui::Text>() : nullptr;
+        return text ? text->GetText() : "no coin counter";
+    }
+    // The chest popup is up, or no popup is.
+    static bool ChestPopupShown(bool shown) {
+        PopupView* popup = Nav::Popup()->ActivePopupView();
+        return shown ? popup && popup->ContentType == ContentTypes::ChestRewardPopup : popup == nullptr;
+    }
+};
+
+TEST_F(ChestWindow, OpeningAndClaimingTheReadyLevelChestRaisesTheCoinCounter) {
+    const std::string levelChest = std::string(ChestScreens::LevelChestName) + " Button";
+    ASSERT_TRUE(session.RunUntil(
+        [&] { return game_scene::FindNamed<engine::ui::Button>(Scene(), levelChest); }, kPanelSeconds))
+        << "the level chest is not ready";
+    ASSERT_EQ(Coins(), "80");
+    Click(levelChest);
+    ASSERT_TRUE(session.RunUntil([] { return ChestPopupShown(true); }, kPanelSeconds));
+    session.RunFor(kLookSeconds);
+    Click("Open Chest Button");
+    session.RunFor(kLookSeconds);
+    Capture("window-chest-open.png");
+    Click("Claim Chest Button");
+    ASSERT_TRUE(session.RunUntil([] { return ChestPopupShown(false); }, kPanelSeconds));
+    session.RunFor(kLookSeconds);
+    EXPECT_EQ(Coins(), "100");
+    EXPECT_EQ(PlayerData::CoinAmount(), 100);
+}
