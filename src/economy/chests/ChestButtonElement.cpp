@@ -22,11 +22,6 @@ void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active)
     if (engine::GameObject* found = object.Get()) found->SetActive(active);
 }
 
-// Without a scene's reward controller, as when none was built, nothing is shown.
-RewardController* Rewards() {
-    return RewardController::Instance();
-}
-
 }  // namespace
 
 void ChestButtonElement::SetSceneValues(const SceneValues& values) {
@@ -45,7 +40,7 @@ void ChestButtonElement::Awake() {
 }
 
 void ChestButtonElement::OnEnable() {
-    RewardController* rewards = Rewards();
+    RewardController* rewards = RewardController::Instance();
     if (!rewards) return;
     if (rewards->IsDataLoaded()) {
         if (_current == -1) ShowEmptyBar();
@@ -81,7 +76,7 @@ void ChestButtonElement::ShowEmptyBar() {
 }
 
 void ChestButtonElement::SetStatus() {
-    RewardController* rewards = Rewards();
+    RewardController* rewards = RewardController::Instance();
     if (!rewards || !rewards->HasNextReward(_rewardChestType)) {
         SetActive(_elementContainer, false);
         return;
@@ -137,7 +132,7 @@ void ChestButtonElement::ToggleOpenView(bool open) {
 }
 
 void ChestButtonElement::OpenChest() {
-    RewardController* rewards = Rewards();
+    RewardController* rewards = RewardController::Instance();
     PopupManager* popups = Nav::Popup();
     if (!rewards || !popups || !rewards->HasNextReward(_rewardChestType)) return;
     popups->Register(
