@@ -162,7 +162,7 @@ void ThrowingBallBehaviour::GetNewBall(BallSpecialty ballSpeciality) {
 }
 
 void ThrowingBallBehaviour::DestroyCurrentBall() {
-    if (BallBehaviour* ball = CurrentBall()) {
+    if (BallBehaviour* ball = CurrentBall(); ball && _hasBall) {
         engine::Tweens::KillTweensOf(ball->gameObject());
         ball->gameObject().GetScene().Destroy(ball->gameObject());
     }

@@ -47,6 +47,7 @@ public:
     BallBehaviour* GetClosestBall(float angle) const;
     void GetNewBall();
     void GetNewBall(BallSpecialty ballSpeciality);
+    // Nothing once the ball has been thrown: it then belongs to the ring.
     void DestroyCurrentBall();
     // The centre ball's object gives way to the given one.
     void ReplaceCurrentBall(BallBehaviour& ball);

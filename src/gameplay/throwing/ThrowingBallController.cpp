@@ -1,6 +1,7 @@
 #include "gameplay/throwing/ThrowingBallController.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -93,6 +94,16 @@ void ThrowingBallController::OnBallsSorted(bool status) {
 
 void ThrowingBallController::OnPowerUpBallUsed(BallSpecialty type) {
     if (_disabled) return;
+    // The thrown ball is still on its way into the ring (or onto a special): it is not the centre
+    // ball any more, and the next centre ball is not made yet.
+    if (_isAnimationRunning) {
+        _heldPowerUp = type;
+        return;
+    }
+    SwapCentreBall(type);
+}
+
+void ThrowingBallController::SwapCentreBall(BallSpecialty type) {
     ThrowingBallBehaviour* behaviour = _throwingBallBehaviour.Get();
     if (!behaviour) return;
     behaviour->DestroyCurrentBall();
@@ -106,6 +117,8 @@ void ThrowingBallController::OnGameOver(bool) {
 
 void ThrowingBallController::OnRingFilled() {
     _isAnimationRunning = false;
+    const std::optional<BallSpecialty> held = std::exchange(_heldPowerUp, std::nullopt);
+    if (held && !_disabled && !_isGameOver) SwapCentreBall(*held);
 }
 
 void ThrowingBallController::Unsubscriptions() {

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -46,6 +47,7 @@ private:
     void PressCanceled();
     void OnBallsSorted(bool status);
     void OnPowerUpBallUsed(BallSpecialty type);
+    void SwapCentreBall(BallSpecialty type);
     void OnGameOver(bool isSuccess);
     void OnRingFilled();
     void Unsubscriptions();
@@ -59,6 +61,8 @@ private:
     bool _isAnimationRunning = false;
     bool _isGameOver = false;
     bool _arrowShown = false;
+    // A power-up chosen while a throw resolves; its ball takes the centre once the ring is at rest.
+    std::optional<BallSpecialty> _heldPowerUp;
     engine::Subscription _pressPerformed;
     engine::Subscription _pressCanceled;
     engine::Subscription _ballsSorted;

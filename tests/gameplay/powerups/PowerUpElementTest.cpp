@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../level/LevelRecords.h"
 #include "ads/RewardedAdTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -16,14 +18,17 @@
 #include "gamedata/PlayerData.h"
 #include "gameplay/BallBehaviour.h"
 #include "gameplay/IGameEconomy.h"
+#include "gameplay/LevelBehaviour.h"
 #include "gameplay/PopOneElement.h"
 #include "gameplay/RainbowBallElement.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 #include "gameplay/UndoElement.h"
+#include "gameplay/level/LevelDriver.h"
 #include "gameplay/level/RemainingResourceConsumingBehaviour.h"
 #include "gameplay/powerups/PowerUpScene.h"
 #include "gameplay/ring/BallSortingController.h"
 #include "gameplay/ring/BallSpawnController.h"
+#include "gameplay/throwing/ThrowingBallController.h"
 #include "navigation/PopupManager.h"
 
 namespace {
@@ -249,6 +254,50 @@ TEST_F(PowerUpTest, WithTheShopOffAFailedVideoUsesNothing) {
     EXPECT_EQ(uses.undo, 0);
     EXPECT_FALSE(undo->waitingForAd);
     EXPECT_TRUE(undo->canUsePowerUp);
+}
+
+// With the shop off a video pays for the rainbow ball; the player throws (a press outside any element
+// reaches the ring) while it plays, and it pays out while that throw resolves: the rainbow ball takes
+// the centre once the ring rests, and the thrown ball and the queue head are left alone.
+TEST_F(PowerUpTest, AVideoPaidDuringAThrowSwapsTheCentreBallOnceTheRingRests) {
+    LevelDriver driver(app);
+    driver.StartLevel(
+        LevelRecords::Moves(LevelRecords::Striped(12),
+                            {LevelRecords::Ball(BallId::Green), LevelRecords::Ball(BallId::Yellow),
+                             LevelRecords::Ball(BallId::Blue)},
+                            30));
+    // The buttons take clicks from the first rest after a throw on.
+    ASSERT_TRUE(driver.WaitUntilReady());
+    ASSERT_TRUE(driver.Throw(0.0f));
+    ASSERT_TRUE(driver.WaitUntilReady());
+    GameConfig::Instance().ShopEnabled = false;
+    PlayerData::SetRainbowBallFreeUsages(0);
+    network.SetRewardedAvailable(true);
+    network.ShowSeconds = 0.05;
+    const std::string thrown = driver.CenterBall()->State.InstanceId;
+    ASSERT_GE(driver.Info().CurrentState.CentralBalls.size(), 2u);
+    const std::string next = driver.Info().CurrentState.CentralBalls[1].InstanceId;
+    bool paidDuringTheThrow = false;
+    engine::Subscription paid(RainbowBallElement::PowerUpBallUsed, [&](BallSpecialty) {
+        // Before the next centre ball is made, the thrown ball is the last one the centre had.
+        const BallBehaviour* centre = driver.CenterBall();
+        paidDuringTheThrow = driver.Level()->ThrowingBallController()->IsAnimationRunning() && centre &&
+                             centre->State.InstanceId == thrown;
+    });
+
+    rainbow->OnClick();
+    ASSERT_TRUE(rainbow->waitingForAd);
+    ASSERT_TRUE(driver.Throw(90.0f));
+    ASSERT_TRUE(driver.WaitUntilReady());
+
+    ASSERT_TRUE(paidDuringTheThrow) << "the video did not pay while the thrown ball was on its way";
+    EXPECT_EQ(driver.CenterBall()->State.BallId, BallId::Rainbow);
+    const std::vector<BallBehaviour*> ring = driver.Ring();
+    EXPECT_TRUE(std::any_of(ring.begin(), ring.end(), [&](const BallBehaviour* ball) {
+        return ball->State.InstanceId == thrown;
+    })) << "the thrown ball stays in the ring";
+    EXPECT_EQ(driver.Info().CurrentState.CentralBalls[0].InstanceId, next) << "the queue head was used up";
+    EXPECT_TRUE(driver.Throw(270.0f));
 }
 
 }  // namespace

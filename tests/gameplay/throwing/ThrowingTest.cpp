@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@
 #include "gameplay/GameStateController.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/PopOneElement.h"
+#include "gameplay/RainbowBallElement.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 #include "gameplay/level/LevelDriver.h"
+#include "gameplay/ring/BallSpawnController.h"
 #include "gameplay/throwing/ThrowingBallController.h"
 
 using LevelRecords::Ball;
@@ -194,4 +197,47 @@ TEST(ThrowingBallBehaviour, AnEmptyRingNeverDividesByZero) {
     scene.Throwing().PointTarget({1, 0, 0});
     EXPECT_TRUE(scene.driver.Throw(90.0f));
     EXPECT_EQ(scene.driver.Ring().size(), 1u);
+}
+
+// A power-up chosen while a throw resolves (as the buttons and a paid video raise it) waits for the
+// ring's rest: the thrown ball goes its way, the resolution ends, and the queue head stays.
+TEST(ThrowingBallController, APowerUpChosenDuringAThrowTakesTheCentreOnceTheRingRests) {
+    struct Case {
+        const char* name;
+        std::optional<BallId> target;
+        // The queue entry the next centre ball comes from: a plain insertion uses up the head.
+        int nextHead;
+    };
+    for (const Case& c :
+         {Case{"plain insertion", std::nullopt, 1}, Case{"onto a dynamite", BallId::Dynamite, 0},
+          Case{"onto a disco ball", BallId::Disco, 0}}) {
+        ThrowingScene scene;
+        std::vector<BallState> ring = LevelRecords::Striped(12);
+        if (c.target) ring[3] = Ball(*c.target);  // the ball an aim at 90 degrees targets
+        scene.Start(LevelRecords::Moves(ring, {Ball(BallId::Yellow), Ball(BallId::Blue)}, 30));
+        const std::string thrown = scene.driver.CenterBall()->State.InstanceId;
+        const std::string head = scene.State().CentralBalls[c.nextHead].InstanceId;
+        int filled = 0;
+        engine::Subscription counting(BallSpawnController::RingFilled, [&] { ++filled; });
+
+        ASSERT_TRUE(scene.driver.Throw(90.0f)) << c.name;
+        RainbowBallElement::PowerUpBallUsed.Raise(BallSpecialty::Rainbow);
+        bool swappedEarly = false;
+        for (int frame = 0; filled == 0 && frame < 1500; ++frame) {
+            const BallBehaviour* centre = scene.driver.CenterBall();
+            swappedEarly = swappedEarly || (centre && centre->State.BallId == BallId::Rainbow);
+            scene.driver.Step();
+        }
+        EXPECT_FALSE(swappedEarly) << c.name;
+        ASSERT_EQ(filled, 1) << c.name << ": the throw never resolved";
+        ASSERT_TRUE(scene.driver.WaitUntilReady()) << c.name;
+        EXPECT_EQ(scene.driver.CenterBall()->State.BallId, BallId::Rainbow) << c.name;
+        if (!c.target) {
+            EXPECT_GE(scene.RingIndexOf(thrown), 0) << "the thrown ball stays in the ring";
+            EXPECT_EQ(scene.State().ThrownBallCount, 1);
+        }
+        ASSERT_FALSE(scene.State().CentralBalls.empty()) << c.name;
+        EXPECT_EQ(scene.State().CentralBalls[0].InstanceId, head) << c.name << ": the queue head was used up";
+        EXPECT_TRUE(scene.driver.Throw(270.0f)) << c.name << ": throwing goes on";
+    }
 }
