@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
@@ -46,6 +47,9 @@ bool WindowApp::Open(const WindowOptions& options, std::string& error) {
         return false;
     }
     _sdlStarted = true;
+    // Controllers are welcome but not needed: the game plays with the mouse and the keyboard.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("Game controllers are not available: ") + SDL_GetError());
     // SDL falls back to drawing nowhere when there is no display; that is no window for a player.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {

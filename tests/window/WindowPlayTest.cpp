@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
@@ -246,6 +248,56 @@ TEST_F(Window, TheDebugConsoleOpensWithItsKeyAndSetsTheFreeUndosOfTheInGameButto
     session.Step();
     EXPECT_FALSE(console->IsOpen());
     EXPECT_EQ(typed, "");
+}
+
+// A device plugged in through SDL's virtual joysticks: a game controller pulls its right trigger, a
+// flight stick presses its trigger button. Either throws where the mouse points, as a press does.
+TEST_F(Window, AControllerTriggerThrowsWhereTheMousePoints) {
+    struct Device {
+        const char* name;
+        SDL_JoystickType type;
+        int axes;
+        int buttons;
+        std::function<void(SDL_Joystick*, bool)> pull;
+    };
+    const Device devices[] = {
+        {"game controller", SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+         SDL_CONTROLLER_BUTTON_MAX,
+         [](SDL_Joystick* joystick, bool on) {
+             // The raw axis at its minimum is the trigger at rest.
+             SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+                                        on ? SDL_JOYSTICK_AXIS_MAX : SDL_JOYSTICK_AXIS_MIN);
+         }},
+        {"joystick", SDL_JOYSTICK_TYPE_FLIGHT_STICK, 2, 4,
+         [](SDL_Joystick* joystick, bool on) { SDL_JoystickSetVirtualButton(joystick, 0, on ? 1 : 0); }},
+    };
+    int thrown = 0;
+    engine::Subscription throws(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
+    for (const Device& device : devices) {
+        SDL_VirtualJoystickDesc description{};
+        description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        description.type = static_cast<Uint16>(device.type);
+        description.naxes = static_cast<Uint16>(device.axes);
+        description.nbuttons = static_cast<Uint16>(device.buttons);
+        const int index = SDL_JoystickAttachVirtualEx(&description);
+        ASSERT_GE(index, 0) << SDL_GetError();
+        SDL_Joystick* joystick = SDL_JoystickOpen(index);
+        ASSERT_NE(joystick, nullptr) << SDL_GetError();
+        device.pull(joystick, false);
+
+        const int before = thrown;
+        session.Move(LevelDriver::AimPoint(device.type == SDL_JOYSTICK_TYPE_GAMECONTROLLER ? 90.0f : 270.0f));
+        session.Step();
+        device.pull(joystick, true);
+        session.Step(2);
+        device.pull(joystick, false);
+        session.Step(2);
+        EXPECT_EQ(thrown, before + 1) << device.name;
+
+        SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(index);
+        ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kRestSeconds)) << device.name;
+    }
 }
 
 }  // namespace

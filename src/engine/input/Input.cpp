@@ -40,6 +40,17 @@ void Input::InjectText(std::string_view text) {
     Enqueue({.type = InputEventType::Text, .text = std::string(text)});
 }
 
+void Input::InjectControl(std::string control, glm::vec2 value) {
+    Enqueue({.type = InputEventType::ControlValue, .control = std::move(control), .value = value});
+}
+
+glm::vec2 Input::ControlValue(std::string_view control) {
+    const InputState* state = Running();
+    if (!state) return glm::vec2(0.0f);
+    const auto found = state->controls.find(control);
+    return found == state->controls.end() ? glm::vec2(0.0f) : found->second;
+}
+
 glm::vec2 Input::PointerPosition() {
     const InputState* state = Running();
     return state ? state->pointer : glm::vec2(0.0f);

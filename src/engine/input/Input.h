@@ -22,6 +22,8 @@ public:
     static void InjectKeyDown(Key key);
     static void InjectKeyUp(Key key);
     static void InjectText(std::string_view text);
+    // A new value of a control such as a controller's trigger (see InputEvent).
+    static void InjectControl(std::string control, glm::vec2 value);
 
     // Screen pixels, origin at the bottom-left.
     static glm::vec2 PointerPosition();
@@ -32,6 +34,8 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyUp(Key key);
     static const std::string& TypedText();
+    // The last value a control reported; zero for one that never did.
+    static glm::vec2 ControlValue(std::string_view control);
     // Fingers on the screen (with the mouse, 1 while its button is held).
     static int TouchCount();
 

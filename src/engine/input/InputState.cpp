@@ -51,6 +51,9 @@ bool InputState::Accept(const InputEvent& event) {
         case InputEventType::Text:
             typed += event.text;
             return true;
+        case InputEventType::ControlValue:
+            controls[event.control] = event.value;
+            return true;
     }
     return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,7 +15,7 @@ namespace engine {
 
 class Engine;
 
-// The pointer and keyboard state of one engine, which Input reads. Queued events are applied in
+// The pointer, keyboard and control state of one engine, which Input reads. Queued events are applied in
 // order at the start of each frame (the engine's BeforeFrame).
 class InputState {
 public:
@@ -30,6 +32,8 @@ public:
     bool pointerUp = false;
     std::set<Key> held, down, up;
     std::string typed;
+    // The last value of each control by its path.
+    std::map<std::string, glm::vec2, std::less<>> controls;
     bool multiTouch = true;
 
 private:

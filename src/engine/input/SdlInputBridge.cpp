@@ -1,5 +1,7 @@
 #include "engine/input/SdlInputBridge.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/WindowApp.h"
@@ -82,9 +84,34 @@ SDL_Window* WindowOf(const SDL_Event& event) {
     return SDL_GetKeyboardFocus() ? SDL_GetKeyboardFocus() : SDL_GetMouseFocus();
 }
 
+// The trigger's axis runs from 0 to this.
+constexpr float kTriggerAxisMax = 32767.0f;
+
+InputEvent ControlEvent(const char* control, float value) {
+    return InputEvent{.type = InputEventType::ControlValue, .control = control, .value = {value, 0.0f}};
+}
+
 }  // namespace
 
-SdlInputBridge::SdlInputBridge() : _platformEvents(WindowApp::PlatformEvent, &SdlInputBridge::Forward) {}
+// An open game controller, or a plain joystick when SDL has no controller mapping for it.
+struct SdlInputBridge::Device {
+    SDL_GameController* controller = nullptr;
+    SDL_Joystick* joystick = nullptr;
+
+    ~Device() {
+        if (controller) SDL_GameControllerClose(controller);
+        if (joystick) SDL_JoystickClose(joystick);
+    }
+    // The control a released device lets go of, so a press never outlives it.
+    const char* Trigger() const {
+        return controller ? controls::GamepadRightTrigger : controls::JoystickTrigger;
+    }
+};
+
+SdlInputBridge::SdlInputBridge()
+    : _platformEvents(WindowApp::PlatformEvent, [this](const SDL_Event& event) { Forward(event); }) {}
+
+SdlInputBridge::~SdlInputBridge() = default;
 
 std::optional<InputEvent> SdlInputBridge::Translate(const SDL_Event& event, glm::vec2 windowSize,
                                                     glm::vec2 pixelSize) {
@@ -119,13 +146,63 @@ std::optional<InputEvent> SdlInputBridge::Translate(const SDL_Event& event, glm:
         }
         case SDL_TEXTINPUT:
             return InputEvent{.type = InputEventType::Text, .text = event.text.text};
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis != SDL_CONTROLLER_AXIS_TRIGGERRIGHT) break;
+            return ControlEvent(controls::GamepadRightTrigger,
+                                std::clamp(event.caxis.value / kTriggerAxisMax, 0.0f, 1.0f));
+        case SDL_JOYBUTTONDOWN:
+        case SDL_JOYBUTTONUP:
+            // A game controller's buttons arrive again as controller events; only plain joysticks count.
+            if (event.jbutton.button != 0 || SDL_GameControllerFromInstanceID(event.jbutton.which)) break;
+            return ControlEvent(controls::JoystickTrigger, event.type == SDL_JOYBUTTONDOWN ? 1.0f : 0.0f);
         default:
             break;
     }
     return std::nullopt;
 }
 
+bool SdlInputBridge::TrackDevice(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_JOYDEVICEADDED: {
+            const int index =
+                event.type == SDL_CONTROLLERDEVICEADDED ? event.cdevice.which : event.jdevice.which;
+            // A controller is announced twice, as a joystick and as a controller.
+            if (event.type == SDL_JOYDEVICEADDED && SDL_IsGameController(index)) return true;
+            auto device = std::make_unique<Device>();
+            if (event.type == SDL_CONTROLLERDEVICEADDED)
+                device->controller = SDL_GameControllerOpen(index);
+            else
+                device->joystick = SDL_JoystickOpen(index);
+            SDL_Joystick* joystick =
+                device->controller ? SDL_GameControllerGetJoystick(device->controller) : device->joystick;
+            if (joystick) _devices[SDL_JoystickInstanceID(joystick)] = std::move(device);
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_JOYDEVICEREMOVED: {
+            const int id =
+                event.type == SDL_CONTROLLERDEVICEREMOVED ? event.cdevice.which : event.jdevice.which;
+            const auto found = _devices.find(id);
+            if (found == _devices.end()) return true;
+            Input::Enqueue(ControlEvent(found->second->Trigger(), 0.0f));
+            _devices.erase(found);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 void SdlInputBridge::Forward(const SDL_Event& event) {
+    if (TrackDevice(event)) return;
+    if (event.type == SDL_CONTROLLERAXISMOTION || event.type == SDL_JOYBUTTONDOWN ||
+        event.type == SDL_JOYBUTTONUP) {
+        // Controllers belong to no window.
+        if (auto translated = Translate(event, glm::vec2(1.0f), glm::vec2(1.0f)))
+            Input::Enqueue(std::move(*translated));
+        return;
+    }
     SDL_Window* window = WindowOf(event);
     if (!window) return;
     int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;

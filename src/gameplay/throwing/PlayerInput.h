@@ -3,8 +3,9 @@
 #include "engine/input/InputAction.h"
 
 // The game's input actions of the map "Player": "Press" is held while the pointer (mouse button or
-// finger) is down, except for a press that starts on an interactable interface element (a button of
-// a panel), which belongs to that element.
+// finger) is down, a game controller's right trigger or a joystick's trigger is pulled. A pointer
+// press that starts on an interactable interface element (a button of a panel) belongs to that
+// element instead.
 class PlayerInput {
 public:
     PlayerInput();
@@ -17,10 +18,18 @@ public:
 private:
     void OnPointerPressed();
     void OnPointerReleased();
+    // One source of Press went down or up.
+    void Hold();
+    void LetGo();
 
     engine::InputAction _pointer;
-    engine::Subscription _pressed;
-    engine::Subscription _released;
-    // The running press was passed on as Press.
-    bool _pressing = false;
+    engine::InputAction _triggers;
+    engine::Subscription _pointerPressed;
+    engine::Subscription _pointerReleased;
+    engine::Subscription _triggerPressed;
+    engine::Subscription _triggerReleased;
+    // The running pointer press was passed on to Press.
+    bool _pointerPressing = false;
+    // Sources holding Press now: the pointer and the triggers.
+    int _held = 0;
 };

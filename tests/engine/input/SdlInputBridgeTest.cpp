@@ -59,3 +59,32 @@ TEST(SdlInputBridge, KeysAndTextPassButTouchEchoesAndRepeatsDoNot) {
     echo.button.which = SDL_TOUCH_MOUSEID;
     EXPECT_FALSE(SdlInputBridge::Translate(echo, kWindow, kPixels));
 }
+
+// A controller's right trigger and a plain joystick's first button become the controls the game binds.
+TEST(SdlInputBridge, TheRightTriggerAndAJoysticksTriggerBecomeControls) {
+    SDL_Event axis{};
+    axis.type = SDL_CONTROLLERAXISMOTION;
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    axis.caxis.value = 32767;
+    auto pulled = SdlInputBridge::Translate(axis, kWindow, kPixels);
+    ASSERT_TRUE(pulled);
+    EXPECT_EQ(pulled->type, InputEventType::ControlValue);
+    EXPECT_EQ(pulled->control, "<Gamepad>/rightTrigger");
+    EXPECT_EQ(pulled->value, glm::vec2(1.0f, 0.0f));
+    axis.caxis.value = 16384;
+    EXPECT_NEAR(SdlInputBridge::Translate(axis, kWindow, kPixels)->value.x, 0.5f, 1e-3f);
+    axis.caxis.axis = SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+    EXPECT_FALSE(SdlInputBridge::Translate(axis, kWindow, kPixels)) << "the left trigger is not bound";
+
+    SDL_Event button{};
+    button.type = SDL_JOYBUTTONDOWN;
+    button.jbutton.button = 0;
+    auto down = SdlInputBridge::Translate(button, kWindow, kPixels);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->control, "<Joystick>/trigger");
+    EXPECT_EQ(down->value, glm::vec2(1.0f, 0.0f));
+    button.type = SDL_JOYBUTTONUP;
+    EXPECT_EQ(SdlInputBridge::Translate(button, kWindow, kPixels)->value, glm::vec2(0.0f));
+    button.jbutton.button = 1;
+    EXPECT_FALSE(SdlInputBridge::Translate(button, kWindow, kPixels));
+}

@@ -87,4 +87,29 @@ TEST_F(PlayerInputTest, DisablingDropsTheRunningPress) {
     EXPECT_EQ(releases, 0);
 }
 
+// The right trigger of a game controller and a joystick's trigger hold Press as the pointer does; held
+// together they make one press.
+TEST_F(PlayerInputTest, ControllerTriggersHoldPressWithThePointer) {
+    for (const char* trigger : {engine::controls::GamepadRightTrigger, engine::controls::JoystickTrigger}) {
+        presses = releases = 0;
+        engine::Input::InjectControl(trigger, {1, 0});
+        app.Step();
+        EXPECT_EQ(presses, 1) << trigger;
+        Press(kOnNothing);
+        engine::Input::InjectControl(trigger, {0, 0});
+        app.Step();
+        EXPECT_EQ(releases, 0) << trigger << ": the pointer still holds";
+        Release(kOnNothing);
+        EXPECT_EQ(presses, 1) << trigger;
+        EXPECT_EQ(releases, 1) << trigger;
+    }
+    engine::Input::InjectControl(engine::controls::GamepadRightTrigger, {1, 0});
+    app.Step();
+    input.Disable();
+    input.Enable();
+    engine::Input::InjectControl(engine::controls::GamepadRightTrigger, {0, 0});
+    app.Step();
+    EXPECT_EQ(releases, 1) << "disabling forgot the held trigger";
+}
+
 }  // namespace
