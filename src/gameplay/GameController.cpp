@@ -128,6 +128,10 @@ void GameController::DecomposeLevelOrder() {
 }
 
 void GameController::LoadLevel() {
+    if (CurrentLevel) {
+        engine::Log::Error("GameController: a level is already running; the new one is not started");
+        return;
+    }
     IGameEconomy* economy = IGameEconomy::Current();
     if (economy && !economy->CanStartLevel()) return;
     if (_activeBallSetChanged) ChangeActiveBallSet();
@@ -212,7 +216,10 @@ void GameController::FinishGameWithFailure() {
 }
 
 void GameController::ToMainMenu() {
-    if (LevelBehaviour* level = CurrentLevel.Get()) engine::Destroy(&level->gameObject());
+    if (LevelBehaviour* level = CurrentLevel.Get()) {
+        level->Abandon();
+        engine::Destroy(&level->gameObject());
+    }
     CurrentLevel.Reset();
     ChangePanel(ContentTypes::MainMenuPanel);
 }

@@ -46,7 +46,7 @@ public:
     // Runs the callback once start-up has finished: at its end, or on the next fixed step when it has
     // finished already (never inside this call). Nothing runs once the owner is gone.
     static void DoAfterDataLoaded(const engine::Object& owner, std::function<void()> callback);
-    // Starts the level the player's progress asks for, when the energy allows it.
+    // Starts the level the player's progress asks for, when the energy allows it and no level runs.
     void LoadLevel();
     // Instantiates and initialises the level object from the state prepared for it, with the scene's
     // game controller's template when there is one.
@@ -55,7 +55,8 @@ public:
     void FinishGame();
     // Changes to the panel "DefeatPanel"; called by the level object on failure.
     void FinishGameWithFailure();
-    // Ends the level and returns to the main menu.
+    // Ends the level (one still running is lost, see LevelBehaviour::Abandon) and returns to the main
+    // menu.
     void ToMainMenu();
     // One interstitial attempt; afterMerge after a ring refill, source "GameOver" at game over.
     void TryShowingInterstitial(bool afterMerge, std::optional<std::string> source);

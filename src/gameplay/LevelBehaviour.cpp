@@ -144,6 +144,12 @@ void LevelBehaviour::FinishWithFailure() {
     if (GameController* game = GameController::Instance()) game->FinishGameWithFailure();
 }
 
+void LevelBehaviour::Abandon() {
+    if (_finishPanelOpened) return;
+    _finishPanelOpened = true;
+    GameOver.Raise(false);
+}
+
 void LevelBehaviour::OnDestroy() {
     QuestsFinished = false;
     _subscriptions.clear();

@@ -49,6 +49,9 @@ public:
     void OnMatchActionsCompleted();
     void FinishWithSuccess();
     void FinishWithFailure();
+    // The player leaves a level that has not ended: it ends as lost, as every listener of GameOver
+    // sees it (one energy, the progress step reported as failed), without the defeat panel.
+    void Abandon();
 
 protected:
     void Awake() override;

@@ -40,7 +40,7 @@ void Nav::HandleEscapeButton() {
         }
     }
     PanelManager* panels = Panel();
-    const PanelView* panel = panels ? panels->ActivePanelView() : nullptr;
+    PanelView* panel = panels ? panels->ActivePanelView() : nullptr;
     if (!panel) return;
     if (panel->ContentType == ContentTypes::MainMenuPanel) {
         const DateTime now = DateTime::UtcNow();
@@ -50,5 +50,6 @@ void Nav::HandleEscapeButton() {
             _lastQuitRequested = now;
         return;
     }
+    if (panel->HandleBackButton()) return;
     panels->ChangePanel(ContentTypes::MainMenuPanel, NavigationType::Queue, PanelTransitionType::None);
 }

@@ -16,7 +16,8 @@ public:
     static OverlayManager* Overlay();
 
     // The back button: closes the active popup (and stops there), else quits on a second press
-    // within a second on the main menu, else changes to the main menu.
+    // within a second on the main menu, else lets the active panel handle it or changes to the main
+    // menu.
     static void HandleEscapeButton();
 
 private:

@@ -33,6 +33,8 @@ public:
 
     // The base form opens the view; a panel fills its content here.
     virtual void Open(std::shared_ptr<PanelParams> params);
+    // The back button on this panel; false leaves it to the back rule (a change to the main menu).
+    virtual bool HandleBackButton() { return false; }
 
     void SetOpeningTransitions(PanelTransitionType transitionType, std::function<void()> onOpened);
     void SetClosingTransitions(PanelTransitionType transitionType, std::function<void()> onClosed);

@@ -22,7 +22,10 @@
 #include "navigation/NewCarouselSlider.h"
 #include "navigation/OverlayManager.h"
 #include "navigation/PanelManager.h"
+#include "navigation/PopupManager.h"
 #include "platform/Preferences.h"
+#include "services/OstGm.h"
+#include "services/OstGmPlayerProgress.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -116,6 +119,47 @@ TEST_F(LevelRoadSceneTest, TheFirstBuiltInLevelIsLostByScatteringColoursUntilThe
     ASSERT_TRUE(player.TapButton("Play Button"));
     ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
     EXPECT_EQ(player.PlayToTheEnd(&GameScenePlayer::AwayFromItsColour), ContentTypes::DefeatPanel);
+    EXPECT_EQ(PlayerData::PlayerLevel(), 1);
+}
+
+// Escape in a level leaves it through the game controller as a lost level (one energy, its progress
+// step reported as failed): its countdown never fires over the main menu, and Play starts exactly one
+// level.
+TEST_F(LevelRoadSceneTest, EscapeLeavesTheLevelAndTheNextPlayStartsExactlyOne) {
+    Start({flow::WithId(
+               LevelRecords::Countdown(LevelRecords::Striped(12), {LevelRecords::Ball(BallId::Green)}, 5), 1),
+           flow::WinnableLevel(2)});
+    const int energy = PlayerData::EnergyAmount();
+    std::vector<bool> gameOvers;
+    engine::Subscription ends(LevelBehaviour::GameOver, [&](bool success) { gameOvers.push_back(success); });
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
+    app.RunFor(1.0);
+
+    engine::Input::InjectKeyDown(engine::Key::Escape);
+    app.Step();
+    engine::Input::InjectKeyUp(engine::Key::Escape);
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::MainMenuPanel));
+    app.Step();
+    EXPECT_EQ(GameScenePlayer::Level(), nullptr);
+    EXPECT_EQ(gameOvers, std::vector<bool>{false});
+    EXPECT_EQ(PlayerData::EnergyAmount(), energy - 1);
+    const OstGmPlayerProgress* progress = OstGm::PlayerProgress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->NonFinalizedProgress().Empty()) << "the level's progress step was left running";
+    EXPECT_EQ(OstGmPlayerProgress::ProgressLevel(), 1) << "a level left is not passed";
+
+    // Past the 5 seconds the countdown had: nothing of the level left comes back.
+    app.RunFor(10.0);
+    EXPECT_EQ(gameOvers.size(), 1u);
+    EXPECT_EQ(PlayerData::EnergyAmount(), energy - 1);
+    EXPECT_EQ(GameScenePlayer::ActivePanel(), ContentTypes::MainMenuPanel);
+    EXPECT_EQ(Nav::Popup()->ActiveView(), nullptr) << "a continue offer over the main menu";
+
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
+    app.RunFor(1.0);
+    EXPECT_EQ(app.GetScene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
     EXPECT_EQ(PlayerData::PlayerLevel(), 1);
 }
 

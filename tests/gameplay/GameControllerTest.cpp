@@ -133,3 +133,26 @@ TEST(GameController, AnOrderIdMissingFromTheListWarnsAndPlaysARepeatableLevel) {
         scene.log.Contains(engine::LogChannel::Warning, "There is no such a level with the given ID!!!"));
     EXPECT_EQ(scene.played, std::vector<int>{1});
 }
+
+TEST(GameController, ALevelStartWhileALevelRunsIsRefusedAndLeavingItEndsItAsLost) {
+    FlowScene scene({Level(1), Level(2)}, R"({"levelOrder": "1,2"})");
+    ASSERT_TRUE(scene.StartUp());
+    scene.game->LoadLevel();
+    LevelBehaviour* running = scene.Level();
+    ASSERT_NE(running, nullptr);
+    scene.game->LoadLevel();
+    EXPECT_EQ(scene.played, std::vector<int>{1});
+    EXPECT_EQ(scene.Level(), running);
+    EXPECT_EQ(scene.app.GetScene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
+    EXPECT_TRUE(scene.log.Contains(engine::LogChannel::Error, "a level is already running"));
+
+    scene.game->ToMainMenu();
+    EXPECT_EQ(scene.gameOvers, std::vector<bool>{false});
+    scene.game->LoadLevel();
+    EXPECT_EQ(scene.played, (std::vector<int>{1, 1})) << "a level left is played again";
+    ASSERT_TRUE(scene.app.RunUntil([&] { return LevelDriver::IsReadyToThrow(*scene.Level()); }, 10.0));
+    ASSERT_TRUE(scene.driver.Throw(90.0f));
+    ASSERT_TRUE(scene.app.RunUntil([&] { return scene.gameOvers.size() == 2; }, 20.0));
+    scene.game->ToMainMenu();
+    EXPECT_EQ(scene.gameOvers, (std::vector<bool>{false, false})) << "an ended level ends once";
+}

@@ -8,6 +8,11 @@ void GameOverPanel::Close() {
     OnClosed();
 }
 
+bool GameOverPanel::HandleBackButton() {
+    ClaimButtonClicked();
+    return true;
+}
+
 void GameOverPanel::ClaimButtonClicked() {
     if (GameController* game = GameController::Instance()) game->ToMainMenu();
 }

@@ -6,6 +6,8 @@
 class GameOverPanel : public PanelView {
 public:
     void Close() override;
+    // As the claim button: the level object goes with the panel.
+    bool HandleBackButton() override;
     // Bound to the panel's claim button: back to the main menu.
     void ClaimButtonClicked();
 };

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "gamedata/GameConfig.h"
 #include "gameplay/GameController.h"
+#include "gameplay/LevelBehaviour.h"
 
 void InGamePanel::Open(std::shared_ptr<PanelParams> params) {
     GameController::DoAfterDataLoaded(*this, [this] { OnJokerValueUpdated(); });
@@ -14,6 +15,13 @@ void InGamePanel::Open(std::shared_ptr<PanelParams> params) {
 void InGamePanel::Close() {
     gameObject().SetActive(false);
     OnClosed();
+}
+
+bool InGamePanel::HandleBackButton() {
+    // The quests are done: the victory panel follows the win bonus, and leaving would lose the win.
+    if (LevelBehaviour::QuestsFinished) return true;
+    if (GameController* game = GameController::Instance()) game->ToMainMenu();
+    return true;
 }
 
 void InGamePanel::OnJokerValueUpdated() {

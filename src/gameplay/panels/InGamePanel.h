@@ -14,6 +14,8 @@ public:
 
     void Open(std::shared_ptr<PanelParams> params) override;
     void Close() override;
+    // Leaves the running level through the game controller, except while a won level's bonus runs.
+    bool HandleBackButton() override;
     // The joker button shows exactly when the configuration enables it.
     void OnJokerValueUpdated();
 
