@@ -31,9 +31,16 @@
 namespace {
 
 // The game scene on the main menu after start-up, playing the given levels; everything is done
-// with the pointer.
+// with the pointer and the back key.
 class LevelRoadSceneTest : public ::testing::Test {
 protected:
+    void PressBack() {
+        engine::Input::InjectKeyDown(engine::Key::Escape);
+        app.Step();
+        engine::Input::InjectKeyUp(engine::Key::Escape);
+        app.Step();
+    }
+
     void Start(std::vector<GameInfo> levels) {
         platform::Preferences::SetString("settings", "{}");
         GameScene::Load(app.GetEngine());
@@ -136,9 +143,7 @@ TEST_F(LevelRoadSceneTest, EscapeLeavesTheLevelAndTheNextPlayStartsExactlyOne) {
     ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
     app.RunFor(1.0);
 
-    engine::Input::InjectKeyDown(engine::Key::Escape);
-    app.Step();
-    engine::Input::InjectKeyUp(engine::Key::Escape);
+    PressBack();
     ASSERT_TRUE(player.WaitForPanel(ContentTypes::MainMenuPanel));
     app.Step();
     EXPECT_EQ(GameScenePlayer::Level(), nullptr);
@@ -161,6 +166,34 @@ TEST_F(LevelRoadSceneTest, EscapeLeavesTheLevelAndTheNextPlayStartsExactlyOne) {
     app.RunFor(1.0);
     EXPECT_EQ(app.GetScene().FindObjectsOfType<LevelBehaviour>().size(), 1u);
     EXPECT_EQ(PlayerData::PlayerLevel(), 1);
+}
+
+// Back on the defeat panel goes where its claim button goes: the ended level goes with it, so the next
+// Play starts one. Back while a won level's bonus runs waits for the victory panel.
+TEST_F(LevelRoadSceneTest, BackOnTheDefeatPanelEndsTheLevelAndBackDuringTheWinBonusWaits) {
+    Start({flow::OverflowingLevel(1), flow::WinnableLevel(2)});
+    const int energy = PlayerData::EnergyAmount();
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
+    app.RunFor(2.0);
+    player.ThrowAt(90.0f);
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::DefeatPanel));
+    PressBack();
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::MainMenuPanel));
+    app.Step();
+    EXPECT_EQ(GameScenePlayer::Level(), nullptr);
+    EXPECT_EQ(PlayerData::EnergyAmount(), energy - 1) << "one defeat, one energy";
+
+    PlayerData::SetPlayerLevel(2);
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::InGamePanel));
+    app.RunFor(2.0);
+    player.ThrowAt(0.0f);
+    ASSERT_TRUE(app.RunUntil([] { return LevelBehaviour::QuestsFinished; }, 10.0));
+    PressBack();
+    EXPECT_EQ(GameScenePlayer::ActivePanel(), ContentTypes::InGamePanel);
+    ASSERT_TRUE(player.WaitForPanel(ContentTypes::VictoryPanel));
+    EXPECT_EQ(PlayerData::PlayerLevel(), 3);
 }
 
 }  // namespace
