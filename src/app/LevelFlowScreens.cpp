@@ -2,7 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <stdexcept>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "ads/GameRewardedAdTriggerHandler.h"
 #include "app/ContentRegistry.h"
@@ -10,6 +13,7 @@
 #include "editor/FakeCursor.h"
 #include "engine/GameObject.h"
 #include "engine/LoadHooks.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/world/Camera.h"
@@ -144,6 +148,11 @@ void LevelFlowScreens::Build(engine::Scene& scene) {
     GameController::SceneValues values;
     values.slider = scene.FindObjectOfType<NewCarouselSlider>(true);
     if (FakeCursor* cursor = scene.FindObjectOfType<FakeCursor>(true)) values.cursor = &cursor->gameObject();
-    values.levelDatas = LevelInfoContainer::LoadAsset();
+    try {
+        values.levelDatas = LevelInfoContainer::LoadAsset();
+    } catch (const std::invalid_argument& error) {
+        // The game still starts; Play then finds no level and says so.
+        engine::Log::Error(fmt::format("The game has no levels to play: {}", error.what()));
+    }
     scene.CreateObject("GameController").AddComponent<GameController>().SetSceneValues(std::move(values));
 }

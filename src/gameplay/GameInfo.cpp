@@ -8,14 +8,14 @@
 #include "gameplay/LevelRecordJson.h"
 #include "platform/Clipboard.h"
 
-void GameInfo::FromJson(std::string_view json) {
+void GameInfo::FromJson(std::string_view json, EditorBalls editorBalls) {
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::invalid_argument(fmt::format("the level text is not JSON: {}", error.what()));
+    } catch (const nlohmann::json::exception& error) {
+        throw std::invalid_argument(fmt::format("the level text is not JSON we can read: {}", error.what()));
     }
-    LevelRecordJson::ReadLevel(parsed, *this);
+    LevelRecordJson::ReadLevel(parsed, *this, "", editorBalls);
 }
 
 std::string GameInfo::ToJson() const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "gameplay/EditorBalls.h"
 #include "gameplay/GameState.h"
 #include "gameplay/LoseConditionTypes.h"
 #include "gameplay/UndoStack.h"
@@ -24,8 +25,8 @@ struct GameInfo {
 
     // Overwrites the fields the text names and keeps the others; unknown keys are ignored. Throws
     // std::invalid_argument naming the field for text that is not a valid level, and then leaves the
-    // record as it was.
-    void FromJson(std::string_view json);
+    // record as it was. Only the level editor's import allows its own modifier.
+    void FromJson(std::string_view json, EditorBalls editorBalls = EditorBalls::Refused);
     // Field names as keys in declaration order, enums as integers, no white space.
     std::string ToJson() const;
     // Puts ToJson() on the clipboard.

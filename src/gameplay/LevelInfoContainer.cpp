@@ -30,8 +30,8 @@ LevelInfoContainer LevelInfoContainer::FromJson(std::string_view json) {
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::invalid_argument(fmt::format("the level list is not JSON: {}", error.what()));
+    } catch (const nlohmann::json::exception& error) {
+        throw std::invalid_argument(fmt::format("the level list is not JSON we can read: {}", error.what()));
     }
     const auto levels = parsed.is_object() ? parsed.find("Levels") : parsed.end();
     if (levels == parsed.end() || !levels->is_array()) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "gameplay/BallColourPool.h"
+#include "gameplay/LevelRecordLimits.h"
 
 namespace {
 
@@ -31,33 +33,35 @@ const Json* Find(const Json& json, const char* key) {
     return it == json.end() ? nullptr : &*it;
 }
 
-std::int32_t ToInt(const Json& value, const std::string& path) {
+namespace Limits = LevelRecordLimits;
+
+struct Range {
+    std::int64_t min;
+    std::int64_t max;
+};
+
+[[noreturn]] void FailRange(const std::string& path, const std::string& value, Range range) {
+    Fail(path, fmt::format("{} is outside the allowed range {} to {}", value, range.min, range.max));
+}
+
+constexpr Range kQuestCount{1, Limits::MaxQuestCount};
+constexpr Range kAnyInt{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+
+std::int32_t ToInt(const Json& value, const std::string& path, Range range) {
     if (!value.is_number_integer()) Fail(path, "expected an integer");
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-            Fail(path, "out of range");
-        }
-        return static_cast<std::int32_t>(number);
-    }
-    const auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<std::int32_t>::min() ||
-        number > std::numeric_limits<std::int32_t>::max()) {
-        Fail(path, "out of range");
-    }
-    return static_cast<std::int32_t>(number);
+    // Numbers past 64 bits are read as reals, so every integer here fits one of the two; an unsigned
+    // one is within the maximum (an int32) before it is compared signed.
+    const bool inRange =
+        value.is_number_unsigned()
+            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(range.max) &&
+                  static_cast<std::int64_t>(value.get<std::uint64_t>()) >= range.min
+            : value.get<std::int64_t>() >= range.min && value.get<std::int64_t>() <= range.max;
+    if (!inRange) FailRange(path, value.dump(), range);
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
 }
 
-void ReadInt(const Json& json, const char* key, std::int32_t& field, const std::string& path) {
-    if (const Json* value = Find(json, key)) field = ToInt(*value, Field(path, key));
-}
-
-void ReadCount(const Json& json, const char* key, std::int32_t& field, const std::string& path) {
-    const Json* value = Find(json, key);
-    if (!value) return;
-    const std::int32_t count = ToInt(*value, Field(path, key));
-    if (count < 0) Fail(Field(path, key), fmt::format("{} is negative", count));
-    field = count;
+void ReadInt(const Json& json, const char* key, std::int32_t& field, const std::string& path, Range range) {
+    if (const Json* value = Find(json, key)) field = ToInt(*value, Field(path, key), range);
 }
 
 void ReadBool(const Json& json, const char* key, bool& field, const std::string& path) {
@@ -79,7 +83,7 @@ void ReadEnum(const Json& json, const char* key, E& field, const std::string& pa
               std::initializer_list<int> members) {
     const Json* value = Find(json, key);
     if (!value) return;
-    const std::int32_t number = ToInt(*value, Field(path, key));
+    const std::int32_t number = ToInt(*value, Field(path, key), kAnyInt);
     if (std::find(members.begin(), members.end(), number) == members.end()) {
         Fail(Field(path, key), fmt::format("{} is not a {}", number, enumName));
     }
@@ -94,22 +98,30 @@ void ReadBallModifier(const Json& json, const char* key, BallModifier& field, co
     ReadEnum(json, key, field, path, "BallModifier", {0, 1, 2, 3});
 }
 
+// Any length without a range.
 template <typename T>
-void ReadList(const Json& json, const char* key, std::vector<T>& field, const std::string& path) {
+void ReadList(const Json& json, const char* key, std::vector<T>& field, const std::string& path,
+              EditorBalls editorBalls, std::optional<Range> length = std::nullopt) {
     const Json* value = Find(json, key);
     if (!value) return;
     const std::string listPath = Field(path, key);
     if (!value->is_array()) Fail(listPath, "expected an array");
+    if (length && (static_cast<std::int64_t>(value->size()) < length->min ||
+                   static_cast<std::int64_t>(value->size()) > length->max)) {
+        FailRange(listPath, fmt::format("{} entries", value->size()), *length);
+    }
     std::vector<T> items(value->size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        LevelRecordJson::Read((*value)[i], items[i], fmt::format("{}[{}]", listPath, i));
+        LevelRecordJson::Read((*value)[i], items[i], fmt::format("{}[{}]", listPath, i), editorBalls);
     }
     field = std::move(items);
 }
 
 template <typename T>
-void ReadRecord(const Json& json, const char* key, T& field, const std::string& path) {
-    if (const Json* value = Find(json, key)) LevelRecordJson::Read(*value, field, Field(path, key));
+void ReadRecord(const Json& json, const char* key, T& field, const std::string& path,
+                EditorBalls editorBalls) {
+    if (const Json* value = Find(json, key))
+        LevelRecordJson::Read(*value, field, Field(path, key), editorBalls);
 }
 
 template <typename J>
@@ -174,9 +186,10 @@ void Write(J& json, const GameInfo& value) {
 
 }  // namespace
 
-void LevelRecordJson::ReadLevel(const Json& json, GameInfo& target, const std::string& path) {
+void LevelRecordJson::ReadLevel(const Json& json, GameInfo& target, const std::string& path,
+                                EditorBalls editorBalls) {
     GameInfo level = target;
-    Read(json, level, path);
+    Read(json, level, path, editorBalls);
     const GameState& state = level.CurrentState;
     if (BallColourPool::HasRandomBalls(state) && BallColourPool::Build(state).empty()) {
         Fail(Field(Field(path, "CurrentState"), "Balls"),
@@ -185,59 +198,75 @@ void LevelRecordJson::ReadLevel(const Json& json, GameInfo& target, const std::s
     target = std::move(level);
 }
 
-void LevelRecordJson::Read(const Json& json, GameInfo& target, const std::string& path) {
+void LevelRecordJson::Read(const Json& json, GameInfo& target, const std::string& path,
+                           EditorBalls editorBalls) {
     RequireObject(json, path, "level");
-    ReadInt(json, "levelId", target.levelId, path);
+    ReadInt(json, "levelId", target.levelId, path, {0, Limits::MaxLevelId});
     ReadEnum(json, "LoseCondition", target.LoseCondition, path, "LoseConditionTypes", {0, 1});
-    ReadCount(json, "TimeInSeconds", target.TimeInSeconds, path);
-    ReadCount(json, "BallCounts", target.BallCounts, path);
-    ReadCount(json, "PlacedBallCount", target.PlacedBallCount, path);
+    ReadInt(json, "TimeInSeconds", target.TimeInSeconds, path, {0, Limits::MaxSeconds});
+    ReadInt(json, "BallCounts", target.BallCounts, path, {0, Limits::MaxMoves});
+    ReadInt(json, "PlacedBallCount", target.PlacedBallCount, path, {1, Limits::RingCapacity});
     ReadBool(json, "IsRepeatable", target.IsRepeatable, path);
-    ReadRecord(json, "CurrentState", target.CurrentState, path);
-    ReadRecord(json, "UndoStack", target.UndoStack, path);
+    ReadRecord(json, "CurrentState", target.CurrentState, path, editorBalls);
+    ReadRecord(json, "UndoStack", target.UndoStack, path, editorBalls);
 }
 
-void LevelRecordJson::Read(const Json& json, GameState& target, const std::string& path) {
+void LevelRecordJson::Read(const Json& json, GameState& target, const std::string& path,
+                           EditorBalls editorBalls) {
     RequireObject(json, path, "play state");
-    ReadList(json, "Balls", target.Balls, path);
-    ReadList(json, "UpcomingBalls", target.UpcomingBalls, path);
-    ReadList(json, "CentralBalls", target.CentralBalls, path);
-    ReadList(json, "Quests", target.Quests, path);
-    ReadCount(json, "PlacedBallCount", target.PlacedBallCount, path);
-    ReadCount(json, "ThrownBallCount", target.ThrownBallCount, path);
-    ReadCount(json, "RemainingBalls", target.RemainingBalls, path);
-    ReadCount(json, "TimeInSeconds", target.TimeInSeconds, path);
+    ReadList(json, "Balls", target.Balls, path, editorBalls, Range{0, Limits::RingCapacity});
+    ReadList(json, "UpcomingBalls", target.UpcomingBalls, path, editorBalls);
+    ReadList(json, "CentralBalls", target.CentralBalls, path, editorBalls);
+    ReadList(json, "Quests", target.Quests, path, editorBalls, Range{Limits::MinQuests, Limits::MaxQuests});
+    ReadInt(json, "PlacedBallCount", target.PlacedBallCount, path, {0, Limits::RingCapacity});
+    ReadInt(json, "ThrownBallCount", target.ThrownBallCount, path, {0, Limits::MaxThrownBalls});
+    ReadInt(json, "RemainingBalls", target.RemainingBalls, path, {0, Limits::MaxMoves});
+    ReadInt(json, "TimeInSeconds", target.TimeInSeconds, path, {0, Limits::MaxSeconds});
 }
 
-void LevelRecordJson::Read(const Json& json, BallState& target, const std::string& path) {
+void LevelRecordJson::Read(const Json& json, BallState& target, const std::string& path,
+                           EditorBalls editorBalls) {
     RequireObject(json, path, "ball");
     ReadString(json, "InstanceId", target.InstanceId, path);
     ReadBallId(json, "BallId", target.BallId, path);
     ReadEnum(json, "IdDefinition", target.IdDefinition, path, "BallIdDefinition", {0, 5, 10, 15});
     ReadEnum(json, "Source", target.Source, path, "BallSource", {0, 1, 2, 3});
-    ReadList(json, "Modifiers", target.Modifiers, path);
+    ReadList(json, "Modifiers", target.Modifiers, path, editorBalls);
+    if (target.IdDefinition == BallIdDefinition::Specified && target.BallId == BallId::Empty) {
+        Fail(Field(path, "BallId"), "a Specified ball must have a kind; Empty is only for drawn balls");
+    }
 }
 
-void LevelRecordJson::Read(const Json& json, Modifier& target, const std::string& path) {
+void LevelRecordJson::Read(const Json& json, Modifier& target, const std::string& path,
+                           EditorBalls editorBalls) {
     RequireObject(json, path, "modifier");
     ReadBallModifier(json, "Id", target.Id, path);
     ReadBool(json, "Active", target.Active, path);
+    if (target.Id == BallModifier::None)
+        Fail(Field(path, "Id"), "a modifier must have a kind; None is no modifier");
+    if (target.Id == BallModifier::EditorBall && editorBalls == EditorBalls::Refused) {
+        Fail(Field(path, "Id"), "EditorBall belongs to the level editor and cannot be played");
+    }
 }
 
-void LevelRecordJson::Read(const Json& json, QuestState& target, const std::string& path) {
+void LevelRecordJson::Read(const Json& json, QuestState& target, const std::string& path, EditorBalls) {
     RequireObject(json, path, "quest");
     ReadEnum(json, "QuestId", target.QuestId, path, "QuestId", {0, 1, 2, 3});
-    ReadCount(json, "Required", target.Required, path);
+    ReadInt(json, "Required", target.Required, path, kQuestCount);
     ReadBallId(json, "TargetBallId", target.TargetBallId, path);
     ReadBallModifier(json, "TargetModifierId", target.TargetModifierId, path);
     ReadEnum(json, "TargetSpecialBallId", target.TargetSpecialBallId, path, "BallSpecialty", {0, 1, 2, 3, 4});
-    ReadCount(json, "Current", target.Current, path);
+    ReadInt(json, "Current", target.Current, path, {0, Limits::MaxQuestCount});
+    // Also when the text leaves the count out: a quest that needs nothing can never be completed.
+    if (target.Required < kQuestCount.min)
+        FailRange(Field(path, "Required"), std::to_string(target.Required), kQuestCount);
 }
 
-void LevelRecordJson::Read(const Json& json, UndoStack& target, const std::string& path) {
+void LevelRecordJson::Read(const Json& json, UndoStack& target, const std::string& path,
+                           EditorBalls editorBalls) {
     RequireObject(json, path, "undo stack");
     std::vector<GameState> snapshots = target.Snapshots();
-    ReadList(json, "_collection", snapshots, path);
+    ReadList(json, "_collection", snapshots, path, editorBalls);
     UndoStack stack;
     for (auto it = snapshots.rbegin(); it != snapshots.rend(); ++it) stack.Push(std::move(*it));
     target = std::move(stack);

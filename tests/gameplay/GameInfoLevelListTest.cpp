@@ -16,7 +16,11 @@ TEST(GameInfoLevelList, BadListsAreRefusedNamingTheLevelField) {
         {"{", "not JSON"},
         {"[]", "Levels: expected an array"},
         {R"({"Levels":{}})", "Levels: expected an array"},
-        {R"({"Levels":[{"levelId":1},{"BallCounts":-1}]})", "Levels[1].BallCounts: -1 is negative"},
+        {R"({"Levels":[{"levelId":1},{"BallCounts":-1}]})",
+         "Levels[1].BallCounts: -1 is outside the allowed range 0 to 200"},
+        {R"({"Levels":[{"levelId":1e999}]})", "not JSON we can read"},
+        {R"({"Levels":[{"CurrentState":{"Balls":[{"IdDefinition":0}]}}]})",
+         "Levels[0].CurrentState.Balls[0].BallId: a Specified ball must have a kind"},
         {R"({"Levels":[{"CurrentState":{"Balls":[{"IdDefinition":5}]}}]})",
          "Levels[0].CurrentState.Balls: a Random ball has no colour"},
     };

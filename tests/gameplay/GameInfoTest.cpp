@@ -161,16 +161,44 @@ TEST(GameInfo, BadLevelTextIsRefusedNamingTheFieldAndNothingChanges) {
         {"[1,2]", "expected a level object"},
         {R"({"levelId":"one"})", "levelId: expected an integer"},
         {R"({"levelId":1.5})", "levelId: expected an integer"},
-        {R"({"levelId":4294967296})", "levelId: out of range"},
+        {R"({"levelId":4294967296})", "levelId: 4294967296 is outside the allowed range 0 to 1000000"},
+        {R"({"levelId":-1})", "levelId: -1 is outside the allowed range 0 to 1000000"},
         {R"({"LoseCondition":2})", "LoseCondition: 2 is not a LoseConditionTypes"},
-        {R"({"TimeInSeconds":-1})", "TimeInSeconds: -1 is negative"},
-        {R"({"BallCounts":-5})", "BallCounts: -5 is negative"},
-        {R"({"PlacedBallCount":-14})", "PlacedBallCount: -14 is negative"},
+        {R"({"TimeInSeconds":-1})", "TimeInSeconds: -1 is outside the allowed range 0 to 600"},
+        {R"({"TimeInSeconds":100000})", "TimeInSeconds: 100000 is outside the allowed range 0 to 600"},
+        {R"({"BallCounts":-5})", "BallCounts: -5 is outside the allowed range 0 to 200"},
+        {R"({"PlacedBallCount":-14})", "PlacedBallCount: -14 is outside the allowed range 1 to 20"},
+        {R"({"PlacedBallCount":2000000000})",
+         "PlacedBallCount: 2000000000 is outside the allowed range 1 to 20"},
+        {R"({"PlacedBallCount":0})", "PlacedBallCount: 0 is outside the allowed range 1 to 20"},
+        {R"({"TimeInSeconds":1e999})", "not JSON we can read"},
         {R"({"IsRepeatable":1})", "IsRepeatable: expected true or false"},
         {R"({"CurrentState":[]})", "CurrentState: expected a play state object"},
         {R"({"CurrentState":{"Balls":null}})", "CurrentState.Balls: expected an array"},
-        {R"({"CurrentState":{"ThrownBallCount":-1}})", "CurrentState.ThrownBallCount: -1 is negative"},
-        {R"({"CurrentState":{"RemainingBalls":-2}})", "CurrentState.RemainingBalls: -2 is negative"},
+        {R"({"CurrentState":{"ThrownBallCount":-1}})",
+         "CurrentState.ThrownBallCount: -1 is outside the allowed range 0 to 1000000"},
+        {R"({"CurrentState":{"ThrownBallCount":2147483647}})",
+         "CurrentState.ThrownBallCount: 2147483647 is outside the allowed range 0 to 1000000"},
+        {R"({"CurrentState":{"RemainingBalls":-2}})",
+         "CurrentState.RemainingBalls: -2 is outside the allowed range 0 to 200"},
+        {R"({"CurrentState":{"RemainingBalls":100000}})",
+         "CurrentState.RemainingBalls: 100000 is outside the allowed range 0 to 200"},
+        {R"({"CurrentState":{"TimeInSeconds":100000}})",
+         "CurrentState.TimeInSeconds: 100000 is outside the allowed range 0 to 600"},
+        {R"({"CurrentState":{"PlacedBallCount":21}})",
+         "CurrentState.PlacedBallCount: 21 is outside the allowed range 0 to 20"},
+        {R"({"CurrentState":{"Quests":[{"Required":1},{"Required":1},{"Required":1},{"Required":1}]}})",
+         "CurrentState.Quests: 4 entries is outside the allowed range 0 to 3"},
+        {R"({"CurrentState":{"Balls":[{"IdDefinition":0}]}})",
+         "CurrentState.Balls[0].BallId: a Specified ball must have a kind"},
+        {R"({"CurrentState":{"CentralBalls":[{"BallId":0,"IdDefinition":0}]}})",
+         "CurrentState.CentralBalls[0].BallId: a Specified ball must have a kind"},
+        {R"({"CurrentState":{"Balls":[{"BallId":2,"IdDefinition":0,"Modifiers":[{"Id":0}]}]}})",
+         "CurrentState.Balls[0].Modifiers[0].Id: a modifier must have a kind"},
+        {R"({"CurrentState":{"UpcomingBalls":[{"BallId":2,"IdDefinition":0,"Modifiers":[{"Active":false}]}]}})",
+         "CurrentState.UpcomingBalls[0].Modifiers[0].Id: a modifier must have a kind"},
+        {R"({"CurrentState":{"Balls":[{"BallId":2,"IdDefinition":0,"Modifiers":[{"Id":3}]}]}})",
+         "CurrentState.Balls[0].Modifiers[0].Id: EditorBall belongs to the level editor"},
         {R"({"CurrentState":{"Balls":[{"BallId":1,"IdDefinition":0},{"BallId":9}]}})",
          "CurrentState.Balls[1].BallId: 9 is not a BallId"},
         {R"({"CurrentState":{"UpcomingBalls":[{"IdDefinition":3}]}})",
@@ -184,8 +212,12 @@ TEST(GameInfo, BadLevelTextIsRefusedNamingTheFieldAndNothingChanges) {
         {R"({"CurrentState":{"Quests":[{"QuestId":4}]}})",
          "CurrentState.Quests[0].QuestId: 4 is not a QuestId"},
         {R"({"CurrentState":{"Quests":[{"Required":-3}]}})",
-         "CurrentState.Quests[0].Required: -3 is negative"},
-        {R"({"CurrentState":{"Quests":[{"TargetSpecialBallId":5}]}})",
+         "CurrentState.Quests[0].Required: -3 is outside the allowed range 1 to 999"},
+        {R"({"CurrentState":{"Quests":[{"QuestId":1,"TargetBallId":2}]}})",
+         "CurrentState.Quests[0].Required: 0 is outside the allowed range 1 to 999"},
+        {R"({"CurrentState":{"Quests":[{"Required":5,"Current":1000}]}})",
+         "CurrentState.Quests[0].Current: 1000 is outside the allowed range 0 to 999"},
+        {R"({"CurrentState":{"Quests":[{"Required":1,"TargetSpecialBallId":5}]}})",
          "CurrentState.Quests[0].TargetSpecialBallId: 5 is not a BallSpecialty"},
         {R"({"CurrentState":{"Balls":[{"IdDefinition":5},{"BallId":6,"IdDefinition":0}],"UpcomingBalls":[]}})",
          "CurrentState.Balls: a Random ball has no colour to draw from"},
@@ -193,7 +225,7 @@ TEST(GameInfo, BadLevelTextIsRefusedNamingTheFieldAndNothingChanges) {
          R"("CentralBalls":[{"IdDefinition":5}]}})",
          "CurrentState.Balls: a Random ball has no colour to draw from"},
         {R"({"UndoStack":{"_collection":[{"PlacedBallCount":-1}]}})",
-         "UndoStack._collection[0].PlacedBallCount: -1 is negative"},
+         "UndoStack._collection[0].PlacedBallCount: -1 is outside the allowed range 0 to 20"},
     };
     for (const auto& c : cases) {
         GameInfo level = FullLevel();
@@ -207,6 +239,29 @@ TEST(GameInfo, BadLevelTextIsRefusedNamingTheFieldAndNothingChanges) {
         }
         EXPECT_EQ(level, FullLevel()) << c.json;
     }
+}
+
+TEST(GameInfo, ARingPastItsCapacityIsRefused) {
+    std::string balls;
+    for (int i = 0; i < 21; ++i) balls += std::string(i ? "," : "") + R"({"BallId":1,"IdDefinition":0})";
+    GameInfo level;
+    try {
+        level.FromJson(R"({"CurrentState":{"Balls":[)" + balls + "]}}");
+        FAIL() << "accepted 21 ring balls";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "CurrentState.Balls: 21 entries is outside the allowed range 0 to 20");
+    }
+}
+
+// The level editor's own modifier passes only where the editor imports a level.
+TEST(GameInfo, TheEditorsModifierIsReadOnlyForTheEditorsImport) {
+    const char* json = R"({"CurrentState":{"Balls":[{"BallId":2,"IdDefinition":0,"Modifiers":[{"Id":3}]}]}})";
+    GameInfo level;
+    EXPECT_THROW(level.FromJson(json), std::invalid_argument);
+    level.FromJson(json, EditorBalls::Allowed);
+    ASSERT_EQ(level.CurrentState.Balls.size(), 1u);
+    EXPECT_EQ(level.CurrentState.Balls[0].Modifiers,
+              (std::vector<Modifier>{{BallModifier::EditorBall, true}}));
 }
 
 TEST(GameInfo, NothingIsHalfLoadedWhenALaterFieldIsBad) {

@@ -15,9 +15,9 @@ GameInfo LevelFile::Read(const std::filesystem::path& file) {
     try {
         const nlohmann::json json = nlohmann::json::parse(stream);
         LevelRecordJson::ReadLevel(json, level);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         throw std::invalid_argument(
-            fmt::format("level file \"{}\" is not JSON: {}", file.string(), error.what()));
+            fmt::format("level file \"{}\" is not JSON we can read: {}", file.string(), error.what()));
     } catch (const std::invalid_argument& error) {
         throw std::invalid_argument(fmt::format("level file \"{}\": {}", file.string(), error.what()));
     }

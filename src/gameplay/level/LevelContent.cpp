@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "gameplay/IcedBallModifierBehaviour.h"
 #include "gameplay/IconArt.h"
 #include "gameplay/LevelBehaviour.h"
+#include "gameplay/LevelRecordLimits.h"
 #include "gameplay/LockedBallModifierBehaviour.h"
 #include "gameplay/ThrowingBallBehaviour.h"
 #include "gameplay/level/LoseConditionElement.h"
@@ -37,6 +39,9 @@ namespace {
 constexpr float kQuestFlightSeconds = 0.6f;
 constexpr float kHudTextSize = 28.0f;
 constexpr glm::vec2 kQuestSize{90.0f, 90.0f};
+constexpr float kQuestSpacing = 5.0f;
+constexpr float kQuestRowWidth = 300.0f;
+static_assert(LevelRecordLimits::MaxQuests * (kQuestSize.x + kQuestSpacing) <= kQuestRowWidth);
 // Under the panels (sorting order 0), so the end panels cover the level's counters.
 constexpr int kHudSortingOrder = -1;
 // Behind the counter's texts until the catalogue has an icon for the lose condition.
@@ -98,7 +103,11 @@ void BuildHud(engine::GameObject& level) {
     hud.AddComponent<engine::ui::CanvasScaler>();
     hud.AddComponent<engine::ui::Canvas>().SetSortingOrder(kHudSortingOrder);
 
-    engine::GameObject& quests = Box(hud, "Quests", {0.0f, 1.0f}, {160.0f, -70.0f}, {300.0f, 100.0f});
+    engine::GameObject& quests = Box(hud, "Quests", {0.0f, 1.0f}, {160.0f, -70.0f}, {kQuestRowWidth, 100.0f});
+    // Side by side: the most quests a level may have fit in the row.
+    auto& row = quests.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.SetSpacing(kQuestSpacing);
+    row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
     QuestElement& questElement = quests.AddComponent<QuestElement>();
     questElement.SetQuestIndicatorPrefab(engine::Resources::FindTemplate(LevelContent::kQuestIndicatorPath));
     questElement.SetQuestContainer(&quests.transform());

@@ -15,6 +15,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/GameStateController.h"
 #include "gameplay/LevelBehaviour.h"
+#include "gameplay/LevelRecordLimits.h"
 #include "gameplay/ring/BallSpawnController.h"
 #include "gameplay/ring/RingMath.h"
 #include "services/OstGm.h"
@@ -77,7 +78,7 @@ void BallSortingController::SetRadius(float radiusMin, float radiusMax) {
 namespace {
 
 int ClampedMaxBallCount() {
-    return std::clamp(GameConfig::Instance().MaxBallCountForDefeat, 3, 20);
+    return std::clamp(GameConfig::Instance().MaxBallCountForDefeat, 3, LevelRecordLimits::RingCapacity);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ TEST(LevelFile, NamesTheFileAndTheFaultOfABadOne) {
         {"ringballs-level-text.json", "not a level", "is not JSON"},
         {"ringballs-level-field.json", R"({"CurrentState":{"Balls":[{"BallId":999}]}})",
          "CurrentState.Balls[0].BallId"},
+        {"ringballs-level-number.json", R"({"TimeInSeconds":1e400})", "is not JSON we can read"},
+        {"ringballs-level-range.json", R"({"CurrentState":{"RemainingBalls":100000}})",
+         "CurrentState.RemainingBalls: 100000 is outside the allowed range 0 to 200"},
     };
     for (const Case& c : cases) {
         const std::filesystem::path file = Write(c.name, c.text);
