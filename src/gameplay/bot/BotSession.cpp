@@ -42,7 +42,10 @@ BotLevelResult BotSession::Play(const GameInfo& level) {
     bot.SetThinkSeconds(_thinkSeconds);
     const BotLevelResult result = bot.Play(level);
 
-    const char* outcome = !result.finished ? "unfinished" : result.won ? "won" : "lost";
+    const char* outcome = result.stalled     ? "stalled"
+                          : !result.finished ? "unfinished"
+                          : result.won       ? "won"
+                                             : "lost";
     _out << fmt::format("level {} {} throws {} seconds {:.1f}\n", result.levelId, outcome, result.throws,
                         result.seconds);
     if (!result.finished)

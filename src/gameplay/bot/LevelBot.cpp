@@ -8,13 +8,15 @@
 #include "gameplay/bot/BotPlayer.h"
 #include "gameplay/level/LevelDriver.h"
 #include "gameplay/level/LoseGameCondition.h"
+#include "gameplay/level/RemainingResourceConsumingBehaviour.h"
 #include "gameplay/ring/BallSortingController.h"
 #include "gameplay/ring/BallSpawnController.h"
 
 namespace {
 
-// The longest wait for the level to take the next throw.
-constexpr double kTurnSeconds = 30.0;
+// The longest wait for the level to take the next throw or end, longer than the longest win bonus.
+constexpr double kTurnSeconds = 60.0;
+static_assert(kTurnSeconds > RemainingResourceConsumingBehaviour::kMostSeconds);
 // A still level after a loss must stay still this long to count as waiting for the offer's answer.
 constexpr double kOfferSettleSeconds = 1.0;
 
@@ -33,9 +35,12 @@ BotLevelResult LevelBot::Play(GameInfo level) {
     const auto elapsed = [&] { return _app.GetClock().MonotonicSeconds() - start; };
     _driver.StartLevel(std::move(level));
 
-    while (!_driver.Outcome() && result.throws < kMaxThrows && elapsed() < kMaxSeconds) {
-        _app.RunUntil([this] { return _driver.IsReady() || _driver.Outcome() || OfferWaits(); },
-                      kTurnSeconds);
+    while (!_driver.Outcome() && result.throws < _maxThrows && elapsed() < kMaxSeconds) {
+        if (!_app.RunUntil([this] { return _driver.IsReady() || _driver.Outcome() || OfferWaits(); },
+                           kTurnSeconds)) {
+            result.stalled = true;
+            break;
+        }
         if (_driver.Outcome()) break;
         if (OfferWaits()) {
             const bool movedOn =

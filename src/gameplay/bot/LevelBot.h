@@ -21,6 +21,8 @@ public:
         : _app(app), _driver(driver), _player(player) {}
 
     BotLevelResult Play(GameInfo level);
+    // Fewer throws than kMaxThrows before the game is given up.
+    void SetMaxThrows(int throws) { _maxThrows = throws; }
     // Simulated seconds the bot waits before each throw, as a person would; 0 throws at once.
     void SetThinkSeconds(double seconds) { _thinkSeconds = seconds; }
 
@@ -33,6 +35,7 @@ private:
     LevelDriver& _driver;
     BotPlayer& _player;
     double _thinkSeconds = 0.0;
+    int _maxThrows = kMaxThrows;
     bool _lost = false;
     // From a throw to the end of its resolution.
     bool _resolving = false;

@@ -17,6 +17,11 @@ class RemainingResourceConsumingBehaviour {
 public:
     // A dynamite flight to the ring slot will start after the delay in seconds.
     static inline engine::Event<int, float> DynamiteStartedToSpawn;
+    // The longest bonus, in game seconds from its start to the level's end, for the most moves or
+    // seconds a level record may hold (LevelRecordLimits) with the default dividers: a refill of at
+    // most 1.5 s, 40 flights of which the last arrives at most 0.8 + 39 x 0.6 + 0.85 s after it, the
+    // detonation 1 s later, then the chain of a ring of at most 20 balls.
+    static constexpr double kMostSeconds = 35.0;
 
     RemainingResourceConsumingBehaviour();
     ~RemainingResourceConsumingBehaviour();

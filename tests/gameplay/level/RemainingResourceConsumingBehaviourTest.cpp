@@ -16,6 +16,7 @@
 #include "gameplay/BallBehaviour.h"
 #include "gameplay/DatabaseController.h"
 #include "gameplay/LevelBehaviour.h"
+#include "gameplay/LevelRecordLimits.h"
 #include "gameplay/level/LevelDriver.h"
 #include "gameplay/level/LoseConditionElement.h"
 #include "gameplay/level/RemainingResourceConsumingBehaviour.h"
@@ -77,15 +78,15 @@ struct BonusScene {
     }
 
     // Ends a resolution with the quests done and plays the bonus to its end, noting each counter text.
-    void Win(GameInfo info) {
+    void Win(GameInfo info, double limitSeconds = 30.0) {
         driver.StartLevel(std::move(info));
         driver.Step();  // the lose condition starts
         ringFilledAt.reset();
         driver.Level()->OnOneQuestCompleted();
         BallSortingController::MatchActionsCompleted.Raise();
-        PlayToTheEnd();
+        PlayToTheEnd(limitSeconds);
     }
-    void PlayToTheEnd() {
+    void PlayToTheEnd(double limitSeconds = 30.0) {
         counter.push_back(Counter().GetText());
         app.RunUntil(
             [this] {
@@ -93,7 +94,7 @@ struct BonusScene {
                 if (!Detonated()) NoteDynamites();
                 return !gameOvers.empty();
             },
-            30.0);
+            limitSeconds);
     }
 
     bool Detonated() const {
@@ -199,5 +200,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"FortyFourSeconds", true, 44, {0, 7}, "14"},
                       CountCase{"TwoHundredFiftySeconds", true, 250, std::vector<int>(16, 0), "10"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the most moves or seconds a level record may hold, the bonus ends within its stated bound.
+class TheMostALevelMayHold : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TheMostALevelMayHold, EndsTheWinBonusWithinItsBound) {
+    const bool countdown = GetParam();
+    BonusScene scene;
+    const double start = BonusScene::Now();
+    scene.Win(
+        BonusScene::Level(countdown, countdown ? LevelRecordLimits::MaxSeconds : LevelRecordLimits::MaxMoves),
+        2 * RemainingResourceConsumingBehaviour::kMostSeconds);
+    const double seconds = BonusScene::Now() - start;
+    EXPECT_EQ(scene.gameOvers, std::vector<bool>{true});
+    EXPECT_EQ(scene.launches.size(), 40u);
+    EXPECT_LE(seconds, RemainingResourceConsumingBehaviour::kMostSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bound, TheMostALevelMayHold, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Seconds" : "Moves"; });
 
 }  // namespace
