@@ -67,7 +67,9 @@ TEST_P(GameSceneWithADamagedLevelList, NamesItInTheLogAndStillStarts) {
     ASSERT_GT(value, key.size());
     const std::size_t valueEnd = text.find_first_of(",}", value);
 
-    const std::filesystem::path assets = std::filesystem::path(::testing::TempDir()) / "damaged-assets";
+    // One folder per case: the cases may run at the same time.
+    const std::filesystem::path assets =
+        std::filesystem::path(::testing::TempDir()) / (std::string("damaged-assets-") + GetParam().name);
     std::filesystem::create_directories(assets / "levels");
     std::filesystem::copy(
         builtIn / "config", assets / "config",
