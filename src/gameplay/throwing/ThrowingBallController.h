@@ -17,7 +17,7 @@ class ThrowingBallBehaviour;
 
 // Turns the player's press, drag and release into a throw: the aim arrow and the preview follow the
 // pointer while the press is held, the release throws, and new presses wait until the ring has been
-// refilled.
+// refilled. A power-up ball chosen meanwhile takes the centre then, never the thrown ball's place.
 class ThrowingBallController : public engine::Component {
 public:
     ThrowingBallController();
