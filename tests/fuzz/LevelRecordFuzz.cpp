@@ -6,6 +6,8 @@
 //
 //   level_record_fuzz [--count N] [--seed S] [--throws T]
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -30,6 +32,18 @@
 #include "support/LogCapture.h"
 
 namespace {
+
+// The mutation under way, for a process that dies in it (lock-free, so a signal handler may read it).
+std::atomic<unsigned long long> gCurrentSeed{0};
+
+extern "C" void OnFatalSignal(int signal) {
+    char line[96];
+    const int length = std::snprintf(line, sizeof line, "died in the mutation of --seed %llu --count 1\n",
+                                     gCurrentSeed.load());
+    if (length > 0 && ::write(2, line, static_cast<std::size_t>(length)) < 0) std::_Exit(1);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 struct Options {
     long count = 300;
@@ -99,6 +113,7 @@ public:
 
 private:
     void Mutation(std::uint64_t seed) {
+        gCurrentSeed = seed;
         LevelRecordMutator mutator(seed);
         const GameInfo& base = _records[mutator.Pick(_records.size())];
         const std::string text = mutator.Mutate(nlohmann::ordered_json(base));
@@ -165,6 +180,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: level_record_fuzz [--count N] [--seed S] [--throws T]\n");
         return 2;
     }
+    // A sanitizer report aborts; a release build's crash is a fault signal.
+    for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE}) std::signal(signal, OnFatalSignal);
     try {
         return Fuzz(options).Run();
     } catch (const std::exception& error) {

@@ -51,8 +51,9 @@ void LevelRecordMutator::MutateTree(Json& root) {
             // Quests one match from done, so that the win bonus runs with whatever else changed.
             for (const auto& node : nodes) {
                 Json& quest = *node.first;
-                if (quest.is_object() && quest.contains("Current") && quest.contains("Required") &&
-                    quest["Required"].is_number_integer())
+                // Only a number is overwritten: a value with children would leave nodes behind it dangling.
+                if (quest.is_object() && quest.contains("Current") && quest["Current"].is_number() &&
+                    quest.contains("Required") && quest["Required"].is_number_integer())
                     quest["Current"] = std::max<std::int64_t>(quest["Required"].get<std::int64_t>() - 1, 0);
             }
             break;
