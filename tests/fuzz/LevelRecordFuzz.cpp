@@ -19,6 +19,9 @@
 #include <vector>
 
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "LevelRecordMutator.h"
 #include "engine/HeadlessApp.h"
@@ -36,11 +39,16 @@ namespace {
 // The mutation under way, for a process that dies in it (lock-free, so a signal handler may read it).
 std::atomic<unsigned long long> gCurrentSeed{0};
 
-extern "C" void OnFatalSignal(int signal) {
+// Also from a sanitizer's death, which may end the process without a signal.
+extern "C" void ReportCurrentSeed() {
     char line[96];
     const int length = std::snprintf(line, sizeof line, "died in the mutation of --seed %llu --count 1\n",
                                      gCurrentSeed.load());
     if (length > 0 && ::write(2, line, static_cast<std::size_t>(length)) < 0) std::_Exit(1);
+}
+
+extern "C" void OnFatalSignal(int signal) {
+    ReportCurrentSeed();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -182,6 +190,9 @@ int main(int argc, char** argv) {
     }
     // A sanitizer report aborts; a release build's crash is a fault signal.
     for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE}) std::signal(signal, OnFatalSignal);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(ReportCurrentSeed);
+#endif
     try {
         return Fuzz(options).Run();
     } catch (const std::exception& error) {

@@ -1,6 +1,5 @@
 #include "LevelRecordMutator.h"
 
-#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -52,9 +51,11 @@ void LevelRecordMutator::MutateTree(Json& root) {
             for (const auto& node : nodes) {
                 Json& quest = *node.first;
                 // Only a number is overwritten: a value with children would leave nodes behind it dangling.
-                if (quest.is_object() && quest.contains("Current") && quest["Current"].is_number() &&
-                    quest.contains("Required") && quest["Required"].is_number_integer())
-                    quest["Current"] = std::max<std::int64_t>(quest["Required"].get<std::int64_t>() - 1, 0);
+                if (!quest.is_object() || !quest.contains("Current") || !quest["Current"].is_number() ||
+                    !quest.contains("Required") || !quest["Required"].is_number_integer())
+                    continue;
+                const std::int64_t required = quest["Required"].get<std::int64_t>();
+                if (required > 0) quest["Current"] = required - 1;
             }
             break;
         case 6:
