@@ -36,7 +36,7 @@ BallBehaviour* BallObjectFactory::Create(BallState* state) {
     BallState copy;
     switch (state->IdDefinition) {
         case BallIdDefinition::Random:
-            if (state->BallId == BallId::Empty) state->BallId = PoolColour();
+            if (state->BallId == BallId::Empty) state->BallId = RandomColour();
             break;
         case BallIdDefinition::Easy:
         case BallIdDefinition::Hard:
@@ -83,7 +83,7 @@ void BallObjectFactory::Dispose() {
     _cachedBalls.clear();
 }
 
-BallId BallObjectFactory::PoolColour() {
+BallId BallObjectFactory::RandomColour() const {
     GameStateController* controller = GameStateController::Instance();
     const std::vector<BallId>* pool = controller ? &controller->RandomBallIDs() : nullptr;
     if (!pool || pool->empty()) {

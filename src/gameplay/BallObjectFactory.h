@@ -22,10 +22,13 @@ public:
     virtual std::string GetResourcePath(BallSpecialty specialty) const;
     void Dispose() override;
 
+protected:
+    // The kind given to a Random ball that has none yet: one of the level's colours.
+    virtual BallId RandomColour() const;
+
 private:
     // The most (or, for Hard, the least) frequent kind of the ring's ordinary balls.
     static BallId RingColour(bool mostFrequent);
-    static BallId PoolColour();
 
     std::map<BallId, const engine::ObjectTemplate*> _cachedBalls;
 };

@@ -37,6 +37,9 @@ public:
     void SetBallModifiers(std::vector<std::unique_ptr<BallModifierBehaviour>> modifiers) {
         _ballModifiers = std::move(modifiers);
     }
+    void AddBallModifier(std::unique_ptr<BallModifierBehaviour> modifier) {
+        _ballModifiers.push_back(std::move(modifier));
+    }
     void SetSpecialBallIcons(SpecialBallIcons icons) { _specialBallIcons = std::move(icons); }
     void SetLoseConditionIcons(LoseConditionIcons icons) { _loseConditionIcons = std::move(icons); }
     void SetPowerUpIcons(PowerUpIcons icons) { _powerUpIcons = std::move(icons); }

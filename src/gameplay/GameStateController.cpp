@@ -25,12 +25,21 @@ void GameStateController::OnDisable() {
 }
 
 void GameStateController::InitializeState(::GameInfo info) {
+    Adopt(std::move(info));
+    ResolveRandomBalls(_info->CurrentState);
+    Announce(StateUpdateMode::Initialize);
+}
+
+void GameStateController::RestoreState(::GameInfo info) {
+    Adopt(std::move(info));
+    Announce(StateUpdateMode::Initialize);
+}
+
+void GameStateController::Adopt(::GameInfo info) {
     _info = std::move(info);
     _cachedState.reset();
     _initialState = DeepCopyExtension::DeepCopy(_info->CurrentState);
     _randomBallIds = BallColourPool::Build(_info->CurrentState);
-    ResolveRandomBalls(_info->CurrentState);
-    Announce(StateUpdateMode::Initialize);
 }
 
 void GameStateController::ResolveRandomBalls(GameState& state) {

@@ -26,6 +26,9 @@ public:
     // Adopts the record, keeps its play state as InitialState, builds the colour pool, draws the
     // random balls and announces Initialize.
     void InitializeState(::GameInfo info);
+    // Adopts the record as it stands, without drawing colours, and announces Initialize: a record that
+    // was played before shows as it was left.
+    void RestoreState(::GameInfo info);
     // Calls the callback at once with the running record (when there is one) and Initialize, then
     // keeps it on Updated until the returned handle goes.
     [[nodiscard]] engine::Subscription Subscribe(StateEvent callback);
@@ -49,6 +52,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Adopt(::GameInfo info);
     void ResolveRandomBalls(GameState& state);
     void Announce(StateUpdateMode mode);
 

@@ -89,6 +89,10 @@ std::optional<std::vector<glm::vec2>> Camera::ProjectToScreen(std::initializer_l
     return screen;
 }
 
+bool Camera::Draws(int layer) const {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(_cullingMask) >> layer) & 1u) != 0;
+}
+
 void Camera::Render(Renderer& renderer) const {
     struct Entry {
         const Renderable* renderable;
@@ -96,7 +100,7 @@ void Camera::Render(Renderer& renderer) const {
     };
     std::vector<Entry> entries;
     for (Renderable* renderable : gameObject().GetScene().FindObjectsOfType<Renderable>())
-        if (renderable->IsActiveAndEnabled())
+        if (renderable->IsActiveAndEnabled() && Draws(renderable->gameObject().Layer()))
             entries.push_back({renderable, WorldToScreenPoint(renderable->transform().Position()).z});
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.renderable->SortingOrder() != b.renderable->SortingOrder())

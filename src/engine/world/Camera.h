@@ -37,6 +37,9 @@ public:
     void SetFarClipPlane(float distance) { _farClipPlane = distance; }
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
+    // The layers it draws: bit 1 << layer of each object's layer; every layer unless set.
+    int CullingMask() const { return _cullingMask; }
+    void SetCullingMask(int mask) { _cullingMask = mask; }
     const Color& BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
 
@@ -54,10 +57,11 @@ public:
     // Screen points of the corners; none when a corner is not in front of the near plane.
     std::optional<std::vector<glm::vec2>> ProjectToScreen(std::initializer_list<glm::vec3> world) const;
 
-    // Draws the world's renderables.
+    // Draws the renderables of its layers.
     void Render(Renderer& renderer) const;
 
 private:
+    bool Draws(int layer) const;
     // Half the view's extent in world units at the depth.
     glm::vec2 HalfExtent(float depth) const;
 
@@ -67,6 +71,7 @@ private:
     float _nearClipPlane = 0.3f;
     float _farClipPlane = 1000.0f;
     float _depth = 0.0f;
+    int _cullingMask = ~0;
     Color _backgroundColor = RenderSystem::kClearColor;
 };
 

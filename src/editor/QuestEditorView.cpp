@@ -1,0 +1,6 @@
+#include "editor/QuestEditorView.h"
+
+void QuestEditorView::OpenWithModel(QuestEditorViewModel model) {
+    _model = std::move(model);
+    if (!IsActive()) Open();
+}
