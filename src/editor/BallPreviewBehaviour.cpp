@@ -1,8 +1,11 @@
 #include "editor/BallPreviewBehaviour.h"
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/world/Layers.h"
 #include "gameplay/BallBehaviour.h"
@@ -14,7 +17,15 @@ void BallPreviewBehaviour::Toggle(bool shown) {
 
 void BallPreviewBehaviour::UpdateState(BallState& state) {
     if (BallBehaviour* previous = _ball.Get()) engine::Destroy(&previous->gameObject());
-    BallBehaviour* ball = BallFactoryContainer::GetObjectFactory().Create(&state);
+    _ball.Reset();
+    BallBehaviour* ball = nullptr;
+    try {
+        ball = BallFactoryContainer::GetObjectFactory().Create(&state);
+    } catch (const std::runtime_error& error) {
+        // A kind without a ball of its own (Empty while it is being chosen) shows nothing.
+        engine::Log::Warning(std::string("The ball preview shows nothing: ") + error.what());
+        return;
+    }
     _ball = ball;
     ball->transform().SetParent(&transform(), false);
     ball->transform().SetLocalPosition(glm::vec3(0.0f));

@@ -13,7 +13,8 @@ public:
     static constexpr const char* kLayerName = "Preview";
 
     void Toggle(bool shown);
-    // The factory may give a random ball its kind in the record itself.
+    // The factory may give a random ball its kind in the record itself. A kind without a ball
+    // template (Empty) shows nothing.
     void UpdateState(BallState& state);
     BallBehaviour* Ball() const { return _ball.Get(); }
 
