@@ -52,6 +52,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             options.screenshotTourFolder = arguments[++i];
         } else if (argument == "--ui-sample") {
             options.uiSample = true;
+        } else if (argument == "--editor") {
+            options.editor = true;
         } else if (argument == "--bot" && hasValue) {
             BotSession::Kind kind = BotSession::Kind::Greedy;
             if (!BotSession::ParseKind(arguments[++i], kind)) {
@@ -94,6 +96,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             "--frames";
         return std::nullopt;
     }
+    if (options.editor && (options.bot || options.uiSample)) {
+        error = "--editor keeps the level editor in the game, not with --bot or --ui-sample";
+        return std::nullopt;
+    }
     if (options.bot || !options.screenshotTourFolder.empty()) options.headless = true;
     if (options.headless && options.frames == 0) options.frames = 600;
     return options;
@@ -109,6 +115,7 @@ const char* CommandLine::Usage() {
            "  --screenshot-tour DIR\n"
            "                  save a picture of each screen in DIR, headless\n"
            "  --ui-sample     show the widget sample screen\n"
+           "  --editor        keep the level editor in the game (its Edit button, or E, opens it)\n"
            "  --bot KIND      let a bot (random or greedy) play levels headless and print how they went\n"
            "  --levels A-B    the level ids the bot plays (every built-in level unless given)\n"
            "  --level-file F  the bot plays the level record in file F\n"

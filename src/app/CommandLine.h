@@ -23,6 +23,8 @@ struct CommandLine {
     std::string screenshotTourFolder;
     // Shows the widget sample screen in place of the game.
     bool uiSample = false;
+    // Keeps the level editor in the game scene (a normal start removes it).
+    bool editor = false;
     // Bot games in place of the game, always headless.
     std::optional<BotSession::Kind> bot;
     // The level ids the bot plays; every built-in level when not given.

@@ -7,6 +7,7 @@
 #include "app/ContinueOfferScreens.h"
 #include "app/DebugTools.h"
 #include "app/EconomyScreens.h"
+#include "app/EditorScreens.h"
 #include "app/GameLinks.h"
 #include "app/LeaderboardObjects.h"
 #include "app/LevelFlowScreens.h"
@@ -22,11 +23,12 @@
 #include "services/OstGmController.h"
 #include "services/SdkLoadHooks.h"
 
-void GameScene::Load(engine::Engine& engine) {
+void GameScene::Load(engine::Engine& engine, bool keepEditor) {
     SdkLoadHooks::Register();
     AdScreens::RegisterLoadHooks();
     LevelFlowScreens::RegisterLoadHooks();
     DebugTools::RegisterLoadHooks();
+    EditorScreens::RegisterLoadHooks(keepEditor);
     engine.LoadScene(&GameScene::Build);
 }
 
@@ -60,4 +62,5 @@ void GameScene::Build(engine::Scene& scene) {
     DebugTools::Build(scene);
     LevelFlowScreens::Build(scene);
     TutorialContent::Build(scene);
+    EditorScreens::Build(scene);
 }

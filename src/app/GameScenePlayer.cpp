@@ -6,6 +6,7 @@
 #include "app/GameScene.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
+#include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -33,9 +34,9 @@ constexpr auto kLoginSeconds = std::chrono::seconds(15);
 
 }  // namespace
 
-bool GameScenePlayer::Start(const std::string& cachedSettings) {
+bool GameScenePlayer::Start(const std::string& cachedSettings, bool keepEditor) {
     platform::Preferences::SetString("settings", cachedSettings);
-    GameScene::Load(_app.GetEngine());
+    GameScene::Load(_app.GetEngine(), keepEditor);
     if (!OstGm::OstGmTrackerUrl.empty()) WaitForTheLogin();
     const bool started = _app.RunUntil([] { return GameController::IsInitialized; }, kStartUpSeconds);
     _app.RunFor(kSettleSeconds);
@@ -78,6 +79,12 @@ void GameScenePlayer::Tap(glm::vec2 at) {
 bool GameScenePlayer::TapButton(const std::string& name) {
     PanelView* panel = Nav::Panel() ? Nav::Panel()->ActivePanelView() : nullptr;
     return panel && TapButtonOn(panel->gameObject(), name);
+}
+
+bool GameScenePlayer::TapShown(const std::string& name) {
+    for (const auto& root : _app.GetScene().Roots())
+        if (root->ActiveInHierarchy() && TapButtonOn(*root, name)) return true;
+    return false;
 }
 
 bool GameScenePlayer::TapButtonOn(engine::GameObject& view, const std::string& name) {

@@ -23,10 +23,10 @@ public:
 
     explicit GameScenePlayer(engine::HeadlessApp& app) : _app(app) {}
 
-    // Loads the game scene and runs it to the main menu; false when start-up never finished. Offline it
-    // runs on the built-in settings, or on the given cached copy of the remote settings; with a server
-    // address it first waits, in real time, for the login.
-    bool Start(const std::string& cachedSettings = "{}");
+    // Loads the game scene (keeping the level editor when asked) and runs it to the main menu; false
+    // when start-up never finished. Offline it runs on the built-in settings, or on the given cached
+    // copy of the remote settings; with a server address it first waits, in real time, for the login.
+    bool Start(const std::string& cachedSettings = "{}", bool keepEditor = false);
 
     // The content type of the panel on screen; empty when none.
     static std::string ActivePanel();
@@ -37,6 +37,8 @@ public:
     bool TapButton(const std::string& name);
     // The same for an active button anywhere under the view.
     bool TapButtonOn(engine::GameObject& view, const std::string& name);
+    // The same anywhere in the scene.
+    bool TapShown(const std::string& name);
 
     // Steps until the level takes a throw; false when it ended or stood still first.
     bool WaitUntilReady();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/ContentRegistry.h"
+#include "app/EditorTour.h"
 #include "app/GameScene.h"
 #include "app/Screenshot.h"
 #include "app/TourScreenRequests.h"
@@ -39,8 +40,13 @@ ContentManagerBase& ManagerOf(ContentKind kind) {
 
 }  // namespace
 
-ScreenshotTour::ScreenshotTour(engine::HeadlessApp& app, std::filesystem::path folder, std::ostream& out)
-    : _app(app), _pictures(app.GetEngine(), std::move(folder), out), _player(app), _out(out) {}
+ScreenshotTour::ScreenshotTour(engine::HeadlessApp& app, std::filesystem::path folder, std::ostream& out,
+                               bool keepEditor)
+    : _app(app),
+      _pictures(app.GetEngine(), std::move(folder), out),
+      _player(app),
+      _out(out),
+      _keepEditor(keepEditor) {}
 
 bool ScreenshotTour::Run(std::string& error) {
     engine::Random::Shared().Reseed(kSeed);
@@ -48,12 +54,14 @@ bool ScreenshotTour::Run(std::string& error) {
     // where taps land, at its size until the next frame.
     _app.GetEngine().Render().SetScreenSize({Screenshot::kWidth, Screenshot::kHeight});
     if (!_pictures.Prepare(error)) return false;
-    if (!_player.Start(kSettings) || GameScenePlayer::ActivePanel() != ContentTypes::MainMenuPanel) {
+    if (!_player.Start(kSettings, _keepEditor) ||
+        GameScenePlayer::ActivePanel() != ContentTypes::MainMenuPanel) {
         error = "the game did not reach its main menu";
         return false;
     }
     if (!MainMenuPages(error) || !LostLevel(error) || !WonLevel(error) || !RegisteredScreens(error))
         return false;
+    if (_keepEditor && !EditorTour(_app, _player, _pictures).Run(error)) return false;
     if (_notShown.empty()) return true;
     error = fmt::format("these screens did not show: {}", fmt::join(_notShown, ", "));
     return false;

@@ -21,13 +21,16 @@ class NewCarouselSlider;
 // Takes a picture of each screen of the game scene, headless and with the reward chests switched on:
 // the main menu's pages, the first level mid-play, its continue offer and defeat after a loss, the
 // victory after a win, then every other registered popup and overlay, asked for through the
-// navigation (a few a second time, after a tap on one of their buttons).
+// navigation (a few a second time, after a tap on one of their buttons); with the editor kept, the editor's
+// views last.
 class ScreenshotTour {
 public:
     // The seed of the dealt balls, so that every tour plays the same games.
     static constexpr std::uint64_t kSeed = 20261227;
 
-    ScreenshotTour(engine::HeadlessApp& app, std::filesystem::path folder, std::ostream& out);
+    // With the editor kept, the tour ends with the level editor's views.
+    ScreenshotTour(engine::HeadlessApp& app, std::filesystem::path folder, std::ostream& out,
+                   bool keepEditor = false);
 
     // False, with the reason in error, when the folder or a picture cannot be written, the game does
     // not start or a screen does not show.
@@ -59,5 +62,6 @@ private:
     TourPictures _pictures;
     GameScenePlayer _player;
     std::ostream& _out;
+    bool _keepEditor;
     std::vector<std::string> _notShown;
 };

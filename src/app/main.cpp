@@ -31,7 +31,7 @@ void LoadContent(engine::Engine& engine, const CommandLine& options) {
     if (options.uiSample)
         engine.LoadScene([](engine::Scene& scene) { engine::ui::UiSampleScreen::Build(scene); });
     else
-        GameScene::Load(engine);
+        GameScene::Load(engine, options.editor);
 }
 
 bool SaveScreenshot(engine::Engine& engine, const std::string& path) {
@@ -51,7 +51,7 @@ int RunHeadless(const CommandLine& options) {
 
 int RunScreenshotTour(const CommandLine& options) {
     engine::HeadlessApp app;
-    ScreenshotTour tour(app, options.screenshotTourFolder, std::cout);
+    ScreenshotTour tour(app, options.screenshotTourFolder, std::cout, options.editor);
     std::string error;
     if (tour.Run(error)) return 0;
     std::fprintf(stderr, "ringballs: the screenshot tour failed: %s\n", error.c_str());

@@ -38,6 +38,7 @@ public:
     };
 
     void SetSceneValues(SceneValues values) { _scene = std::move(values); }
+    const SceneValues& Controls() const { return _scene; }
 
     // Takes the model over, fills the controls and opens when hidden.
     void OpenWithState(BallEditorViewModel model);

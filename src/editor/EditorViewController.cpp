@@ -143,3 +143,8 @@ void EditorViewController::LockEditor() {
 void EditorViewController::UnlockEditor() {
     SetShown(_scene.fullScreenBlocker, false);
 }
+
+bool EditorViewController::IsLocked() const {
+    const engine::GameObject* blocker = _scene.fullScreenBlocker.Get();
+    return blocker && blocker->ActiveSelf();
+}

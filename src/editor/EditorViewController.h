@@ -77,6 +77,8 @@ public:
     // Shows or hides the full-screen blocker.
     void LockEditor();
     void UnlockEditor();
+    // The blocker shows.
+    bool IsLocked() const;
 
 protected:
     void OnAwake() override;

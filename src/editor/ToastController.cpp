@@ -10,6 +10,10 @@ ToastController* ToastController::Instance() {
     return _instance.Get();
 }
 
+void ToastController::SetToast(ToastView* toast) {
+    _toast = toast;
+}
+
 void ToastController::Awake() {
     if (ToastView* toast = _toast.Get())
         _shown = engine::Subscription(toast->Shown, [this] { ToastOnShown(); });

@@ -23,7 +23,7 @@ public:
     static ToastController* Instance();
 
     // Set with the scene.
-    void SetToast(ToastView* toast) { _toast = toast; }
+    void SetToast(ToastView* toast);
 
     // Queues the toast; shown at once when no other is waiting.
     void ShowToast(const std::string& message, float duration);
