@@ -89,8 +89,7 @@ TEST(EditorViewController, OpeningAViewClosesTheOneOpenBefore) {
         EXPECT_EQ(editor.controller->ActiveView(), opening.view) << opening.name;
         EXPECT_TRUE(editor.controller->HasActiveView()) << opening.name;
         for (const Opening& other : openings)
-            if (other.view != opening.view)
-                EXPECT_FALSE(other.view->IsActive()) << other.name << " stays open";
+            EXPECT_TRUE(other.view == opening.view || !other.view->IsActive()) << other.name << " stays open";
     }
 
     // A view that closes itself stays the active one, shown no more.
