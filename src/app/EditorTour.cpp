@@ -31,6 +31,8 @@ bool EditorTour::Run(std::string& error) {
 }
 
 bool EditorTour::Tap(const std::string& button, std::string& error) {
+    // A picture just taken leaves the layout at the picture's size until the next frame.
+    _app.Step();
     if (!_player.TapShown(button)) {
         error = "the editor's " + button + " is not on screen";
         return false;
@@ -52,6 +54,7 @@ bool EditorTour::OpenTheEditor(std::string& error) {
 }
 
 bool EditorTour::BallEditor(std::string& error) {
+    _app.Step();
     const LevelBehaviour* level = GameScenePlayer::Level();
     const engine::Camera* camera = engine::Camera::Main();
     if (!level || level->Balls.empty() || !level->Balls.front() || !camera) {

@@ -56,6 +56,10 @@ TEST(CommandLine, ParsesTheScreenshotTour) {
     ASSERT_TRUE(tour) << error;
     EXPECT_EQ(tour->screenshotTourFolder, "pictures");
     EXPECT_TRUE(tour->headless) << "the tour always runs headless";
+    const auto editor = CommandLine::Parse({"--screenshot-tour", "pictures", "--editor"}, error);
+    ASSERT_TRUE(editor) << error;
+    EXPECT_TRUE(editor->editor);
+    EXPECT_FALSE(CommandLine::Parse({}, error)->editor) << "a normal start removes the editor";
     const auto online = CommandLine::Parse(
         {"--screenshot-tour", "pictures", "--server", "http://127.0.0.1:9/tracker"}, error);
     ASSERT_TRUE(online) << error;
@@ -67,7 +71,9 @@ TEST(CommandLine, ParsesTheScreenshotTour) {
           std::vector<std::string>{"--screenshot-tour", "pictures", "--ui-sample"},
           std::vector<std::string>{"--screenshot-tour", "pictures", "--prefs", "p.db"},
           std::vector<std::string>{"--screenshot-tour", "pictures", "--screenshot", "p.png"},
-          std::vector<std::string>{"--screenshot-tour", "pictures", "--frames", "5"}}) {
+          std::vector<std::string>{"--screenshot-tour", "pictures", "--frames", "5"},
+          std::vector<std::string>{"--editor", "--bot", "greedy"},
+          std::vector<std::string>{"--editor", "--ui-sample"}}) {
         error.clear();
         EXPECT_FALSE(CommandLine::Parse(bad, error));
         EXPECT_FALSE(error.empty());

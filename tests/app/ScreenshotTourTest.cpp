@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/EditorTour.h"
+#include "app/GameScenePlayer.h"
 #include "app/ScreenshotTour.h"
 #include "app/TourPictures.h"
 #include "engine/HeadlessApp.h"
@@ -105,6 +107,31 @@ TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
     }
     EXPECT_EQ(out.str(), lines);
     std::filesystem::remove_all(folder.parent_path());
+}
+
+TEST(ScreenshotTour, WithTheEditorKeptItEndsWithTheEditorsViews) {
+    const std::filesystem::path folder = FreshFolder("ringballs-editor-tour-test");
+    engine::HeadlessApp app;
+    std::ostringstream out;
+    TourPictures pictures(app.GetEngine(), folder, out);
+    std::string error;
+    ASSERT_TRUE(pictures.Prepare(error)) << error;
+    GameScenePlayer player(app);
+    ASSERT_TRUE(player.Start(true));
+    ASSERT_TRUE(EditorTour(app, player, pictures).Run(error)) << error;
+
+    std::set<std::string> written;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        written.insert(file.path().filename().string());
+    EXPECT_EQ(written, (std::set<std::string>{"01-editor.png", "02-editor-ball-editor.png",
+                                              "03-editor-options-menu.png", "04-editor-prompt.png",
+                                              "05-editor-toast.png"}));
+    for (const std::string& name : written) {
+        const std::optional<Picture> picture = Read(folder / name);
+        ASSERT_TRUE(picture) << IMG_GetError();
+        EXPECT_TRUE(picture->severalColours) << name;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ScreenshotTour, AFolderThatCannotBeMadeIsNamedAndNothingIsPictured) {
