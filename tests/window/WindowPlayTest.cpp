@@ -16,6 +16,8 @@
 #include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
 #include "economy/playpage/CoinTextBehaviour.h"
+#include "editor/EditorDataController.h"
+#include "editor/EditorViewController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -24,8 +26,10 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/world/Camera.h"
 #include "gamedata/PlayerData.h"
 #include "gameplay/BallArt.h"
@@ -76,16 +80,17 @@ bool IsColour(BallId id) {
 }
 
 // The game in a real window under a virtual display, started on a fresh in-memory preference store
-// with these cached settings and looked at on its main menu; clicks go through SDL's event queue.
+// with these cached settings (the level editor kept when asked) and looked at on its main menu; clicks go
+// through SDL's event queue.
 class WindowGame : public ::testing::Test {
 protected:
-    void StartOnTheMainMenu(const std::string& settings) {
+    void StartOnTheMainMenu(const std::string& settings, bool keepEditor = false) {
         engine::Random::Shared().Reseed(20261227);
         platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
         platform::Preferences::SetString("settings", settings);
         std::string error;
         ASSERT_TRUE(session.Open(error)) << error;
-        GameScene::Load(session.GetEngine());
+        GameScene::Load(session.GetEngine(), keepEditor);
         ASSERT_TRUE(session.RunUntil(
             [] {
                 return GameController::IsInitialized &&
@@ -298,6 +303,89 @@ TEST_F(Window, AControllerTriggerThrowsWhereTheMousePoints) {
         SDL_JoystickDetachVirtual(index);
         ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kRestSeconds)) << device.name;
     }
+}
+
+// The game with the level editor kept, on its main menu.
+class EditorWindow : public WindowGame {
+protected:
+    void SetUp() override { StartOnTheMainMenu("{}", true); }
+
+    glm::vec2 OnScreen(const BallBehaviour& ball) {
+        return glm::vec2(engine::Camera::Main()->WorldToScreenPoint(ball.transform().Position()));
+    }
+    // Opens the dropdown of that name and clicks its item at the index.
+    void Choose(const std::string& dropdown, int index) {
+        ClickOn<engine::ui::Dropdown>(dropdown);
+        Click("Item " + std::to_string(index));
+    }
+    template <typename Control>
+    void ClickOn(const std::string& name) {
+        Control* control = game_scene::FindNamed<Control>(Scene(), name);
+        ASSERT_NE(control, nullptr) << name;
+        session.Click(BoundsOf(*control).Center());
+    }
+    const GameState& Played() { return GameStateController::Instance()->GameInfo()->CurrentState; }
+};
+
+TEST_F(EditorWindow, TheEditorChangesARingBallsKindAndIceAndUndoesAndRedoesAThrow) {
+    Click("Open Editor Button");
+    ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kPanelSeconds));
+    EditorViewController* editor = EditorViewController::Instance();
+    ASSERT_TRUE(editor && editor->isEditorOpen());
+
+    BallBehaviour* ball = GameScenePlayer::Level()->Balls[0];
+    const std::string id = ball->State.InstanceId;
+    const BallId kind = ball->State.BallId == BallId::Blue ? BallId::Orange : BallId::Blue;
+    session.Click(OnScreen(*ball));
+    ASSERT_TRUE(editor->HasActiveView()) << "the click on the ball opened the ball editor";
+    Choose("Definition Dropdown", 0);
+    Choose("Kind Dropdown", static_cast<int>(kind));
+    ClickOn<engine::ui::Toggle>("Ice Toggle");
+    session.Step(2);
+    const ScreenPicture picture = Capture("window-editor-ball-editor.png");
+    engine::GameObject* preview = Scene().Find("Preview Picture");
+    ASSERT_NE(preview, nullptr);
+    const engine::ScreenRect frame = preview->GetComponent<engine::ui::RectTransform>()->ScreenBounds();
+    EXPECT_GT(
+        picture.ShareOfHue(frame.Center(), frame.height * 0.15f, BallArt::ColourOf(kind), kHueTolerance),
+        0.3f)
+        << "the preview shows the chosen kind";
+    Click("Save Ball Button");
+    session.Step(2);
+
+    ball = GameScenePlayer::Level()->Balls[0];
+    EXPECT_EQ(ball->State.InstanceId, id);
+    EXPECT_EQ(ball->State.BallId, kind);
+    EXPECT_EQ(ball->State.Modifiers, (std::vector<Modifier>{{BallModifier::IceBall, true}}));
+    EXPECT_EQ(ball->BallModifierBehaviours.size(), 1u);
+    EXPECT_EQ(EditorDataController::Instance()->Info().CurrentState.Balls[0], ball->State);
+
+    Click("Close Editor Button");
+    ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kRestSeconds));
+    const GameState before = Played();
+    const glm::vec2 aim = LevelDriver::AimPoint(90.0f);
+    session.Press(aim);
+    session.Step();
+    session.Move(aim);
+    session.Step();
+    session.Release(aim);
+    session.Step();
+    ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kRestSeconds));
+    ASSERT_NE(Played().Balls, before.Balls) << "the throw was played";
+
+    Click("Open Editor Button");
+    session.Step();
+    // As the throw left it: the countdown's later seconds are not part of the history.
+    const GameState after = EditorDataController::Instance()->Info().CurrentState;
+    EXPECT_EQ(after.Balls, Played().Balls);
+    Click("Editor Undo Button");
+    session.Step(2);
+    EXPECT_EQ(Played(), before);
+    EXPECT_EQ(GameScenePlayer::Level()->Balls[0]->State.BallId, kind);
+    Click("Editor Redo Button");
+    session.Step(2);
+    EXPECT_EQ(Played(), after);
+    Capture("window-editor-redone.png");
 }
 
 }  // namespace
