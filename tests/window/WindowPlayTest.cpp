@@ -99,6 +99,18 @@ protected:
             kStartSeconds));
         session.RunFor(kLookSeconds);
     }
+
+    // Presses, drags to the aim and releases, a frame each.
+    void ThrowWithTheMouse(float angle) {
+        const glm::vec2 aim = LevelDriver::AimPoint(angle);
+        session.Press(aim);
+        session.Step();
+        session.Move(aim);
+        session.Step();
+        session.Release(aim);
+        session.Step();
+    }
+
     // Clicks the middle of the active button of that name.
     void Click(const std::string& name) {
         engine::ui::Button* button = game_scene::FindNamed<engine::ui::Button>(Scene(), name);
@@ -199,13 +211,7 @@ TEST_F(Window, ADragAndReleaseWithTheMouseThrowsAndTakesAMove) {
 
     int thrown = 0;
     engine::Subscription throws(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
-    const glm::vec2 aim = LevelDriver::AimPoint(90.0f);
-    session.Press(aim);
-    session.Step();
-    session.Move(aim);
-    session.Step();
-    session.Release(aim);
-    session.Step();
+    ThrowWithTheMouse(90.0f);
     EXPECT_EQ(thrown, 1);
 
     ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kRestSeconds))
@@ -363,13 +369,7 @@ TEST_F(EditorWindow, TheEditorChangesARingBallsKindAndIceAndUndoesAndRedoesAThro
     Click("Close Editor Button");
     ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kRestSeconds));
     const GameState before = Played();
-    const glm::vec2 aim = LevelDriver::AimPoint(90.0f);
-    session.Press(aim);
-    session.Step();
-    session.Move(aim);
-    session.Step();
-    session.Release(aim);
-    session.Step();
+    ThrowWithTheMouse(90.0f);
     ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kRestSeconds));
     ASSERT_NE(Played().Balls, before.Balls) << "the throw was played";
 
