@@ -1,7 +1,7 @@
 #include "editor/EditorBallModifier.h"
 
 #include "editor/EditorViewController.h"
-#include "engine/Scene.h"
+#include "engine/Engine.h"
 #include "gameplay/BallBehaviour.h"
 
 std::unique_ptr<BallModifierBehaviour> EditorBallModifier::CreateInstance() const {
@@ -12,9 +12,7 @@ bool EditorBallModifier::Matchable() const {
     const BallBehaviour* ball = Ball.Get();
     if (!ball || ball->State.BallId == BallId::Empty) return false;
     // Looked up without the singleton's warning: in the shipped game the editor is gone.
-    const EditorViewController* editor =
-        engine::Scene::HasCurrent() ? engine::Scene::Current().FindObjectOfType<EditorViewController>()
-                                    : nullptr;
+    const EditorViewController* editor = engine::FindObjectOfType<EditorViewController>();
     return !editor || !editor->isEditorOpen();
 }
 

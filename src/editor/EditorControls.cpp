@@ -10,6 +10,7 @@
 #include "editor/EditorLevelPlayer.h"
 #include "editor/EditorViewController.h"
 #include "editor/PromptView.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
@@ -201,8 +202,9 @@ std::vector<engine::ui::Button*> EditorControls::ViewButtons() const {
 }
 
 bool EditorControls::TextFieldHasKeys() {
-    for (const engine::ui::InputField* field :
-         engine::Scene::Current().FindObjectsOfType<engine::ui::InputField>())
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return false;
+    for (const engine::ui::InputField* field : engine->GetScene().FindObjectsOfType<engine::ui::InputField>())
         if (field->IsFocused()) return true;
     return false;
 }

@@ -6,9 +6,9 @@
 
 #include "core/DeepCopyExtension.h"
 #include "editor/EditorUtility.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ bool ReplaceById(std::vector<BallState>& balls, const std::string& id, const Bal
 
 EditorDataController* EditorDataController::Instance() {
     if (EditorDataController* held = _instance.Get()) return held;
-    if (!engine::Scene::HasCurrent()) return nullptr;
-    _instance = engine::Scene::Current().FindObjectOfType<EditorDataController>();
+    _instance = engine::FindObjectOfType<EditorDataController>();
     return _instance.Get();
 }
 

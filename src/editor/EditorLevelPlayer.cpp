@@ -7,6 +7,7 @@
 #include "editor/EditorDataController.h"
 #include "editor/EditorViewController.h"
 #include "editor/RuntimeEditorBallObjectFactory.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "gameplay/BallFactoryContainer.h"
@@ -150,7 +151,7 @@ void EditorLevelPlayer::TakeBack(const GameInfo& info) {
 }
 
 void EditorLevelPlayer::SetLocked(bool locked) {
-    EditorViewController* editor = engine::Scene::Current().FindObjectOfType<EditorViewController>(true);
+    EditorViewController* editor = engine::FindObjectOfType<EditorViewController>(true);
     if (!editor) return;
     if (locked)
         editor->LockEditor();

@@ -1,12 +1,11 @@
 #include "editor/ToastController.h"
 
 #include "editor/ToastView.h"
-#include "engine/Scene.h"
+#include "engine/Engine.h"
 
 ToastController* ToastController::Instance() {
     if (ToastController* held = _instance.Get()) return held;
-    if (!engine::Scene::HasCurrent()) return nullptr;
-    _instance = engine::Scene::Current().FindObjectOfType<ToastController>();
+    _instance = engine::FindObjectOfType<ToastController>();
     return _instance.Get();
 }
 

@@ -2,10 +2,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TransformedRenderer.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Screen.h"
 
 namespace engine::ui {
 
@@ -13,7 +13,7 @@ void CameraImage::Draw(Renderer& renderer, float) {
     const Camera* camera = _camera.Get();
     const RectTransform* rect = Rect();
     if (!camera || !rect) return;
-    const glm::vec2 screen(RenderSystem::Current().ScreenSize());
+    const glm::vec2 screen(Screen::Size());
     const ScreenRect bounds = rect->ScreenBounds();
     if (screen.y <= 0 || bounds.width <= 0 || bounds.height <= 0) return;
     const float scale = bounds.height / screen.y;
