@@ -67,6 +67,24 @@ TEST_F(GameStateControllerTest, ColourPoolKeepsFirstAppearanceAndRandomBallsDraw
     EXPECT_EQ(updates[0].first, state);
 }
 
+TEST_F(GameStateControllerTest, ARestoredRecordKeepsItsColoursAndItsHistory) {
+    GameInfo played;
+    played.CurrentState.Balls = {Ball(BallId::Yellow), Ball(BallId::Orange, BallIdDefinition::Random),
+                                 Ball(BallId::Empty, BallIdDefinition::Random)};
+    played.UndoStack.Push(GameState{});
+    controller.InitializeState(GameInfo{});
+    controller.StageState();
+
+    controller.RestoreState(played);
+    EXPECT_EQ(*controller.GameInfo(), played) << "no colour drawn, the history kept";
+    EXPECT_EQ(controller.InitialState(), played.CurrentState);
+    EXPECT_EQ(controller.RandomBallIDs(), (std::vector<BallId>{BallId::Yellow}));
+    ASSERT_EQ(updates.size(), 2u);
+    EXPECT_EQ(updates[1].second, StateUpdateMode::Initialize);
+    controller.OverwriteState();
+    EXPECT_EQ(controller.GameInfo()->UndoStack.Count(), 1) << "a snapshot staged before is dropped";
+}
+
 TEST_F(GameStateControllerTest, PoolKeepsBombAndRainbowAndDropsDiscoAndEmpty) {
     const struct {
         std::vector<BallId> ring;
