@@ -56,7 +56,6 @@ constexpr engine::Color kDarkText{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr engine::Color kMenuButtonColor{0.3f, 0.42f, 0.85f, 1.0f};
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float kHalfHeight = 960.0f;
 constexpr float kChipSize = 56.0f;
 // Far from the ring, where only the preview camera looks.
 constexpr glm::vec3 kPreviewPlace{1000.0f, 0.0f, 0.0f};
@@ -69,6 +68,17 @@ constexpr std::pair<BallIdDefinition, const char*> kDefinitions[] = {
     {BallIdDefinition::Random, "Random"},
     {BallIdDefinition::Easy, "Easy"},
     {BallIdDefinition::Hard, "Hard"}};
+
+// A box held at a point of its parent's edge (anchor 0 to 1 on each axis), offset from it, so that it
+// stays at that edge whatever the window's size.
+engine::GameObject& EdgeBox(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                            glm::vec2 offset, glm::vec2 size) {
+    engine::GameObject& box = ScreenWidgets::Box(parent, name, {0, 0}, size);
+    auto& rect = *box.GetComponent<engine::ui::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetAnchoredPosition(offset);
+    return box;
+}
 
 engine::GameObject& Card(engine::GameObject& parent, const std::string& name, glm::vec2 size) {
     engine::GameObject& card = ScreenWidgets::Box(parent, name, {0, 0}, size);
@@ -317,8 +327,7 @@ void EditorScreens::Build(engine::Scene& scene) {
     canvas.AddComponent<engine::ui::Canvas>().SetSortingOrder(kSortingOrder);
 
     EditorViewController::SceneValues values;
-    engine::GameObject& open =
-        ScreenWidgets::Box(canvas, "Open Editor Button", {470, kHalfHeight - 400}, {120, 90});
+    engine::GameObject& open = EdgeBox(canvas, "Open Editor Button", {1, 1}, {-70, -400}, {120, 90});
     values.openEditorButton = &open;
     ScreenWidgets::Fill(open, kMenuButtonColor);
     ScreenWidgets::Label(open, "Edit", 36);
@@ -331,8 +340,7 @@ void EditorScreens::Build(engine::Scene& scene) {
     ScreenWidgets::Fill(picker, kClear);
     picker.AddComponent<EditorBallPicker>();
     // Over the in-game panel's buttons: the strips of the balls the ring does not show, and the tools.
-    engine::GameObject& panel =
-        ScreenWidgets::Box(root, "Editor Panel", {0, -kHalfHeight + 200}, {1080, 400});
+    engine::GameObject& panel = EdgeBox(root, "Editor Panel", {0.5f, 0}, {0, 200}, {1080, 400});
     ScreenWidgets::Fill(panel, kPanelColor);
     BuildStrip(panel, "Centre Balls", "Centre", 130, EditorBallStrip::List::Central);
     BuildStrip(panel, "Waiting Balls", "Waiting", 35, EditorBallStrip::List::Upcoming);
@@ -357,7 +365,7 @@ void EditorScreens::Build(engine::Scene& scene) {
     blocker.SetActive(false);
     values.fullScreenBlocker = &blocker;
 
-    engine::GameObject& toastObject = ScreenWidgets::Box(canvas, "Toast", {0, kHalfHeight - 450}, {900, 110});
+    engine::GameObject& toastObject = EdgeBox(canvas, "Toast", {0.5f, 1}, {0, -450}, {900, 110});
     ScreenWidgets::Fill(toastObject, kBarColor).SetRaycastTarget(false);
     toastObject.SetActive(false);
     ToastView& toast = toastObject.AddComponent<ToastView>();
