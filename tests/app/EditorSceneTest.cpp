@@ -77,7 +77,7 @@ class EditorSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::Shared().Reseed(20261227);
-        ASSERT_TRUE(player.Start(true));
+        ASSERT_TRUE(player.Start("{}", true));
         editor = EditorViewController::Instance();
         ASSERT_NE(editor, nullptr);
         ASSERT_FALSE(editor->isEditorOpen());

@@ -117,7 +117,7 @@ TEST(ScreenshotTour, WithTheEditorKeptItEndsWithTheEditorsViews) {
     std::string error;
     ASSERT_TRUE(pictures.Prepare(error)) << error;
     GameScenePlayer player(app);
-    ASSERT_TRUE(player.Start(true));
+    ASSERT_TRUE(player.Start("{}", true));
     ASSERT_TRUE(EditorTour(app, player, pictures).Run(error)) << error;
 
     std::set<std::string> written;
