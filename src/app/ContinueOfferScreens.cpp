@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "ads/GameRewardedAdTriggerHandler.h"
 #include "ads/RewardedAdTrigger.h"
 #include "app/ContentRegistry.h"
 #include "app/ScreenWidgets.h"
@@ -21,7 +20,6 @@ constexpr glm::vec2 kCardSize{860, 1000};
 constexpr engine::Color kMoveColor{0.3f, 0.75f, 0.95f, 1.0f};
 constexpr engine::Color kTimeColor{0.98f, 0.62f, 0.2f, 1.0f};
 constexpr engine::Color kVideoColor{0.25f, 0.5f, 0.9f, 1.0f};
-constexpr engine::Color kBlockerColor{0.0f, 0.0f, 0.0f, 0.0f};
 
 engine::ui::Text& TextBox(engine::GameObject& parent, const std::string& name, glm::vec2 center,
                           glm::vec2 size, float fontSize) {
@@ -50,15 +48,8 @@ ContentBase& BuildContinueOfferPopup(engine::GameObject& object) {
     OutOfMovesClaimButtonElement& element = claim.gameObject().AddComponent<OutOfMovesClaimButtonElement>();
     values.outOfMovesClaimButtonElement = &element;
 
-    // Swallows every touch while a video is asked for.
-    engine::GameObject& blocker = ScreenWidgets::FullScreen(object, "Screen Blocker");
-    ScreenWidgets::Fill(blocker, kBlockerColor);
-    blocker.SetActive(false);
-    RewardedTriggerPipe pipe;
-    pipe.Handlers.push_back(
-        std::make_shared<GameRewardedAdTriggerHandler>(engine::ObjectRef<engine::GameObject>(blocker)));
     element.SetRewardAdTrigger(
-        std::make_unique<RewardedAdTrigger>(ContinueOfferScreens::ContinueVideoReason, std::move(pipe)));
+        ScreenWidgets::BlockingRewardedTrigger(object, ContinueOfferScreens::ContinueVideoReason));
     engine::ObjectRef<OutOfMovesClaimButtonElement> claimRef(element);
     claim.OnClick.Add([claimRef] {
         if (claimRef) claimRef->OnClicked();

@@ -13,6 +13,7 @@
 #include "app/LevelFlowScreens.h"
 #include "app/MainMenuScreens.h"
 #include "app/NavigationSceneBuilder.h"
+#include "app/RewardScreens.h"
 #include "app/ShopScreens.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -39,6 +40,7 @@ ContentRegistry GameScene::Content() {
     EconomyScreens::RegisterScreens(registry);
     ShopScreens::RegisterScreens(registry);
     ChestScreens::RegisterScreens(registry);
+    RewardScreens::RegisterScreens(registry);
     AdScreens::RegisterScreens(registry);
     LevelFlowScreens::RegisterScreens(registry);
     ContinueOfferScreens::RegisterScreens(registry);

@@ -7,6 +7,7 @@
 #include "app/ChestScreens.h"
 #include "app/EconomyScreens.h"
 #include "app/MainMenuPages.h"
+#include "app/RewardScreens.h"
 #include "app/ScreenWidgets.h"
 #include "app/ShopScreens.h"
 #include "economy/ProfileController.h"
@@ -169,5 +170,6 @@ engine::GameObject& MainMenuCarousel::Build(engine::GameObject& panel) {
     ShopScreens::BuildShopPage(pages[0]->gameObject());
     engine::GameObject& energyButton = EconomyScreens::BuildTopBar(panel);
     EconomyScreens::BuildEnergyController(scene, {&slider, pages[0], &energyButton});
+    RewardScreens::BuildHourlyReward(pages[2]->gameObject(), pages[2]->pageButton->gameObject(), panel);
     return pages[2]->gameObject();
 }

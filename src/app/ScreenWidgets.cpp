@@ -1,5 +1,7 @@
 #include "app/ScreenWidgets.h"
 
+#include "ads/GameRewardedAdTriggerHandler.h"
+#include "ads/RewardedAdTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -63,4 +65,16 @@ engine::ui::Button& ScreenWidgets::TextButton(engine::GameObject& parent, const 
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
     Label(object, caption, size.y * 0.45f);
     return button;
+}
+
+std::unique_ptr<RewardedAdTrigger> ScreenWidgets::BlockingRewardedTrigger(engine::GameObject& screen,
+                                                                          const std::string& reason) {
+    // Swallows every touch while a video is asked for.
+    engine::GameObject& blocker = FullScreen(screen, "Screen Blocker");
+    Fill(blocker, {0.0f, 0.0f, 0.0f, 0.0f});
+    blocker.SetActive(false);
+    RewardedTriggerPipe pipe;
+    pipe.Handlers.push_back(
+        std::make_shared<GameRewardedAdTriggerHandler>(engine::ObjectRef<engine::GameObject>(blocker)));
+    return std::make_unique<RewardedAdTrigger>(reason, std::move(pipe));
 }

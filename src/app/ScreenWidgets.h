@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
@@ -13,6 +14,7 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class RewardedAdTrigger;
 
 // The boxes, labels and buttons the code-built screens are made of.
 class ScreenWidgets {
@@ -22,6 +24,8 @@ public:
     static constexpr engine::Color kButtonColor{0.18f, 0.72f, 0.35f, 1.0f};
     static constexpr engine::Color kCloseColor{0.85f, 0.27f, 0.27f, 1.0f};
     static constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr engine::Color kCoinColor{0.98f, 0.78f, 0.2f, 1.0f};
+    static constexpr engine::Color kVideoColor{0.25f, 0.5f, 0.9f, 1.0f};
 
     // A box centred at the offset from its parent's centre.
     static engine::GameObject& Box(engine::GameObject& parent, const std::string& name, glm::vec2 center,
@@ -39,4 +43,7 @@ public:
     static engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& name,
                                           const std::string& caption, glm::vec2 center, glm::vec2 size,
                                           engine::Color color = kButtonColor);
+    // A rewarded-video request with the reason text, which covers the screen while it runs.
+    static std::unique_ptr<RewardedAdTrigger> BlockingRewardedTrigger(engine::GameObject& screen,
+                                                                      const std::string& reason);
 };

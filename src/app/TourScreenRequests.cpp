@@ -8,6 +8,8 @@
 #include "economy/chests/RewardController.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/notices/InformationPopupParams.h"
+#include "economy/rewards/KorRewardsController.h"
+#include "economy/rewards/RewardSourceType.h"
 #include "economy/shop/BuyPowerUpPopupParams.h"
 #include "economy/shop/PurchaseItemOverlayParams.h"
 #include "economy/shop/ShopController.h"
@@ -15,6 +17,8 @@
 #include "engine/Scene.h"
 #include "gamedata/ItemSale.h"
 #include "gameplay/UndoElement.h"
+#include "leaderboards/LeaderboardMode.h"
+#include "leaderboards/LeagueReward.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/OverlayManager.h"
@@ -66,6 +70,13 @@ const std::map<std::string, std::function<void()>>& PopupOpeners() {
         {ContentTypes::ChestRewardPopup, &OpenChestRewardPopup},
         {ContentTypes::BuyPowerUpPopup,
          [] { RegisterPopup(std::make_shared<BuyPowerUpPopupParams>(UndoSale())); }},
+        // A reward that is not stored, as the server's rewards are shown.
+        {ContentTypes::KorRewardPopup,
+         [] {
+             KorRewardsController::QuickReward(
+                 RewardSourceType::Leaderboard,
+                 std::make_shared<LeagueReward>(static_cast<int>(LeaderboardMode::League), 3, 250.0f));
+         }},
         {InformationPopupParams::DefaultContentType,
          [] {
              RegisterPopup(std::make_shared<InformationPopupParams>(InformationType::NoConnection, true));

@@ -56,7 +56,7 @@ TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
     const std::filesystem::path folder = FreshFolder("ringballs-tour-test") / "pictures";
     // An earlier, longer tour's last picture goes; a file of the user's own stays.
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "20-popup-older.png") << "earlier";
+    std::ofstream(folder / "99-popup-older.png") << "earlier";
     std::ofstream(folder / "notes.txt") << "mine";
     engine::HeadlessApp app;
     std::ostringstream out;
