@@ -25,6 +25,8 @@ struct Padding {
 // Layouts are applied every frame by the canvas, or at once by LayoutRebuilder.
 class LayoutGroup : public Component {
 public:
+    ~LayoutGroup() override = default;
+
     Padding GetPadding() const { return _padding; }
     void SetPadding(Padding padding) { _padding = padding; }
     float Spacing() const { return _spacing; }
@@ -41,9 +43,9 @@ public:
     void SetChildForceExpandHeight(bool expand) { _forceExpand[1] = expand; }
 
     // What the group needs along an axis (0 width, 1 height), from its children.
-    LayoutSizes Sizes(int axis) const;
+    virtual LayoutSizes Sizes(int axis) const;
     // Moves (and with child control sizes) the children.
-    void ApplyLayout();
+    virtual void ApplyLayout();
 
     // An object's sizes as a layout group above it sees them.
     static LayoutSizes SizesOf(const RectTransform& rect, int axis);
@@ -51,12 +53,14 @@ public:
 protected:
     explicit LayoutGroup(bool vertical) : _vertical(vertical) {}
 
-private:
+    // The active children the layout places.
     std::vector<RectTransform*> Children() const;
+    float PaddingOn(int axis) const;
+
+private:
     LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
     float StartOffset(int axis, float requiredWithoutPadding) const;
     float AlignmentOnAxis(int axis) const;
-    float PaddingOn(int axis) const;
     void ApplyAxis(int axis);
 
     bool _vertical;

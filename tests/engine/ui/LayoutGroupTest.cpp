@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -134,4 +135,31 @@ TEST_F(LayoutTest, TheCanvasReappliesLayoutsEachFrameAndSkipsInactiveOrIgnoredCh
     elements[1]->SetIgnoreLayout(true);
     app.Step();
     EXPECT_NEAR(PlacedIn(rowRect, last).left, 0, 0.01);
+}
+
+// Five cells of 100 x 50 in rows of three, 10 apart across and 20 down, padding left 10, right 30,
+// top 5, bottom 15: the rows are centred, the last one short.
+TEST_F(LayoutTest, AGridFillsRowsFromTheTopAndCentresEachRow) {
+    auto& object = Box("grid", Root(), {0, 0}, {400, 300});
+    auto& grid = object.AddComponent<GridLayoutGroup>();
+    grid.SetPadding({10, 30, 5, 15});
+    grid.SetCellSize({100, 50});
+    grid.SetCellSpacing({10, 20});
+    grid.SetColumnCount(3);
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(Box("cell", object, {0, 0}, {30, 30}).GetComponent<RectTransform>());
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*object.GetComponent<RectTransform>());
+
+    const std::vector<Placed> expected{
+        {30, 5, 100, 50}, {140, 5, 100, 50}, {250, 5, 100, 50}, {85, 75, 100, 50}, {195, 75, 100, 50}};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Placed got = PlacedIn(*object.GetComponent<RectTransform>(), *cells[i]);
+        EXPECT_NEAR(got.left, expected[i].left, 0.01) << "cell " << i;
+        EXPECT_NEAR(got.top, expected[i].top, 0.01) << "cell " << i;
+        EXPECT_NEAR(got.width, expected[i].width, 0.01) << "cell " << i;
+        EXPECT_NEAR(got.height, expected[i].height, 0.01) << "cell " << i;
+    }
+    EXPECT_FLOAT_EQ(grid.Sizes(0).preferred, 360);
+    EXPECT_FLOAT_EQ(grid.Sizes(1).preferred, 140);
 }
