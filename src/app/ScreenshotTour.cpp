@@ -85,9 +85,21 @@ bool ScreenshotTour::MainMenuPages(std::string& error) {
         else if (!picture(*page))
             return false;
     }
-    if (OpenPage(*slider, *start)) return true;
-    error = "the main menu did not slide back to its first page";
-    return false;
+    if (!OpenPage(*slider, *start)) {
+        error = "the main menu did not slide back to its first page";
+        return false;
+    }
+    return HourlyRewardCountdown(error);
+}
+
+bool ScreenshotTour::HourlyRewardCountdown(std::string& error) {
+    if (!_player.TapButton("Hourly Claim Button")) {
+        NotShown("the hourly reward's countdown");
+        return true;
+    }
+    // Until the coins have landed.
+    _app.RunFor(3 * kSettleSeconds);
+    return _pictures.Take("main-menu-hourly-reward", error);
 }
 
 bool ScreenshotTour::OpenPage(NewCarouselSlider& slider, CarouselPage& page) {

@@ -45,6 +45,8 @@ private:
 
     // Taps the page's tab and waits for the carousel to settle there.
     bool OpenPage(NewCarouselSlider& slider, CarouselPage& page);
+    // The hourly reward claimed, counting down to the next one.
+    bool HourlyRewardCountdown(std::string& error);
     bool StartLevel(std::string& error);
     // Through the end panel's claim button, its way back.
     bool BackToTheMainMenu(std::string& error);

@@ -68,6 +68,7 @@ TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
         "01-main-menu-game.png",
         "02-main-menu-shop.png",
         "03-main-menu-skin-shop.png",
+        "03-main-menu-hourly-reward.png",
         "04-in-game.png",
         "05-continue-offer.png",
         "06-defeat.png",
@@ -87,6 +88,8 @@ TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
         "20-popup-chest-reward.png",
         "21-popup-chest-reward-open.png",
         "22-overlay-consent.png",
+        "20-popup-kor-reward.png",
+        "21-overlay-consent.png",
     };
     std::set<std::string> written;
     for (const auto& file : std::filesystem::directory_iterator(folder))

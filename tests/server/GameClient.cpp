@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "ServerProcess.h"
 #include "app/LeaderboardObjects.h"
 #include "gamedata/GameConfig.h"
 #include "gamedata/LeaderboardConfig.h"
@@ -15,6 +14,7 @@
 #include "services/OstGmConfig.h"
 #include "services/OstGmGameSettings.h"
 #include "support/LoopbackServer.h"
+#include "support/ServerProcess.h"
 
 namespace test {
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "GameClient.h"
-#include "ServerProcess.h"
 #include "core/CoroutineController.h"
 #include "economy/rewards/RewardData.h"
 #include "gamedata/GameConfig.h"
@@ -26,6 +25,7 @@
 #include "services/OstGmPlayerProgress.h"
 #include "services/OstGmReporting.h"
 #include "services/OstGmSessionReporting.h"
+#include "support/ServerProcess.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ServerProcess.h"
 #include "app/GameScenePlayer.h"
 #include "app/ScreenshotTour.h"
 #include "engine/GameObject.h"
@@ -24,6 +23,7 @@
 #include "services/GameSetup.h"
 #include "services/OstGm.h"
 #include "support/LoopbackServer.h"
+#include "support/ServerProcess.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "ServerProcess.h"
 #include "platform/FormBody.h"
 #include "platform/TempFolder.h"
+#include "support/ServerProcess.h"
 
 namespace {
 

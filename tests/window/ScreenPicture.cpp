@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/ImageFile.h"
 
 namespace {
 
@@ -10,6 +16,15 @@ namespace {
 constexpr float kMinChroma = 0.18f;
 
 }  // namespace
+
+ScreenPicture ScreenPicture::Kept(engine::Image image, const std::string& file) {
+    ScreenPicture picture(std::move(image));
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / file).string();
+    std::string error;
+    EXPECT_TRUE(engine::ImageFile::SavePng(picture.Image(), path, error)) << error;
+    std::cout << "The frame is in " << path << '\n';
+    return picture;
+}
 
 float ScreenPicture::ShareNear(const engine::ScreenRect& area, const engine::Color& colour,
                                float tolerance) const {

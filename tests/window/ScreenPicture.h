@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/Color.h"
@@ -14,6 +15,9 @@
 class ScreenPicture {
 public:
     explicit ScreenPicture(engine::Image image) : _image(std::move(image)) {}
+    // Also written as a PNG of that name to the test's temporary folder for a look, which the
+    // test's output names.
+    static ScreenPicture Kept(engine::Image image, const std::string& file);
 
     const engine::Image& Image() const { return _image; }
     glm::ivec2 Size() const { return {_image.Width(), _image.Height()}; }

@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -23,7 +21,6 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/render/ImageFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -120,14 +117,8 @@ protected:
 
     engine::Scene& Scene() { return session.GetEngine().GetScene(); }
 
-    // Kept in the test's temporary folder for a look.
     ScreenPicture Capture(const std::string& file) {
-        ScreenPicture picture(session.CaptureFrame());
-        const std::string path = (std::filesystem::path(::testing::TempDir()) / file).string();
-        std::string error;
-        EXPECT_TRUE(engine::ImageFile::SavePng(picture.Image(), path, error)) << error;
-        std::cout << "The frame is in " << path << '\n';
-        return picture;
+        return ScreenPicture::Kept(session.CaptureFrame(), file);
     }
 
     // Each colour ball of the ring shows its colour where the main camera puts it, and no other.
