@@ -14,14 +14,22 @@ void RewardedClaimElement::SetRewardAdTrigger(std::unique_ptr<RewardedAdTrigger>
 }
 
 void RewardedClaimElement::RequestVideo(std::function<void()> onWatched) {
+    RequestVideoHeld([onWatched = std::move(onWatched)](const Release& release) {
+        onWatched();
+        release();
+    });
+}
+
+void RewardedClaimElement::RequestVideoHeld(std::function<void(Release)> onWatched) {
     if (_waitingForAd || !_rewardAdTrigger) return;
     _waitingForAd = true;
     engine::ObjectRef<RewardedClaimElement> self(this);
     _rewardAdTrigger
         ->OnSuccess([self, onWatched = std::move(onWatched)] {
             if (!self) return;
-            onWatched();
-            if (self) self->EndAdWait();
+            onWatched([self] {
+                if (self && self->_waitingForAd) self->EndAdWait();
+            });
         })
         .OnFail([self] {
             if (self) self->EndAdWait();
@@ -32,6 +40,7 @@ void RewardedClaimElement::RequestVideo(std::function<void()> onWatched) {
 void RewardedClaimElement::EndAdWait() {
     _rewardAdTrigger->Dispose();
     _waitingForAd = false;
+    OnAdWaitEnded();
 }
 
 void RewardedClaimElement::OnDestroy() {

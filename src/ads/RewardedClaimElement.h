@@ -19,8 +19,16 @@ public:
     bool IsWaitingForAd() const { return _waitingForAd; }
 
 protected:
+    // Ends a request held after its video.
+    using Release = std::function<void()>;
+
     // Runs the video; onWatched runs once it was watched. Ignored while a request runs.
     void RequestVideo(std::function<void()> onWatched);
+    // As RequestVideo, but a watched video keeps the request running until onWatched's argument is
+    // called.
+    void RequestVideoHeld(std::function<void(Release)> onWatched);
+    // After each request, watched or not.
+    virtual void OnAdWaitEnded() {}
     void OnDestroy() override;
 
 private:

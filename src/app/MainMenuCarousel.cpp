@@ -10,6 +10,7 @@
 #include "app/RewardScreens.h"
 #include "app/ScreenWidgets.h"
 #include "app/ShopScreens.h"
+#include "app/SkinShopScreens.h"
 #include "economy/ProfileController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -171,5 +172,6 @@ engine::GameObject& MainMenuCarousel::Build(engine::GameObject& panel) {
     engine::GameObject& energyButton = EconomyScreens::BuildTopBar(panel);
     EconomyScreens::BuildEnergyController(scene, {&slider, pages[0], &energyButton});
     RewardScreens::BuildHourlyReward(pages[2]->gameObject(), pages[2]->pageButton->gameObject(), panel);
+    SkinShopScreens::BuildSkinShopPage(pages[3]->gameObject(), pages[3]->pageButton->gameObject(), panel);
     return pages[2]->gameObject();
 }

@@ -10,6 +10,7 @@
 #include "app/GameScene.h"
 #include "app/Screenshot.h"
 #include "app/TourScreenRequests.h"
+#include "economy/skins/SkinShopTabControl.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Random.h"
@@ -75,7 +76,8 @@ bool ScreenshotTour::MainMenuPages(std::string& error) {
         return false;
     }
     const auto picture = [&](CarouselPage& page) {
-        return _pictures.Take("main-menu-" + TourPictures::Slug(page.gameObject().Name()), error);
+        const std::string name = "main-menu-" + TourPictures::Slug(page.gameObject().Name());
+        return _pictures.Take(name, error) && PageTabs(page, name, error);
     };
     if (!picture(*start)) return false;
     for (CarouselPage* page : slider->Pages()) {
@@ -90,6 +92,24 @@ bool ScreenshotTour::MainMenuPages(std::string& error) {
         return false;
     }
     return HourlyRewardCountdown(error);
+}
+
+bool ScreenshotTour::PageTabs(CarouselPage& page, const std::string& pageName, std::string& error) {
+    const SkinShopTabControl* tabs = page.gameObject().GetComponent<SkinShopTabControl>();
+    if (!tabs) return true;
+    const auto tap = [&](const SkinShopTabButtonElement& button) {
+        _player.Tap(button.GetComponent<engine::ui::RectTransform>()->ScreenBounds().Center());
+        _app.RunFor(kSettleSeconds);
+    };
+    for (std::size_t i = 1; i < tabs->_buttons.size(); ++i) {
+        const SkinShopTabButtonElement* button = tabs->_buttons[i].Get();
+        if (!button) continue;
+        tap(*button);
+        if (!_pictures.Take(pageName + "-" + TourPictures::Slug(button->gameObject().Name()), error))
+            return false;
+    }
+    if (!tabs->_buttons.empty() && tabs->_buttons.front()) tap(*tabs->_buttons.front());
+    return true;
 }
 
 bool ScreenshotTour::HourlyRewardCountdown(std::string& error) {

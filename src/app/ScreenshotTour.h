@@ -45,6 +45,8 @@ private:
 
     // Taps the page's tab and waits for the carousel to settle there.
     bool OpenPage(NewCarouselSlider& slider, CarouselPage& page);
+    // Pictures each tab of a page with tabs of its own but the first, then goes back to the first.
+    bool PageTabs(CarouselPage& page, const std::string& pageName, std::string& error);
     // The hourly reward claimed, counting down to the next one.
     bool HourlyRewardCountdown(std::string& error);
     bool StartLevel(std::string& error);
