@@ -19,12 +19,6 @@ namespace {
 constexpr glm::vec2 kCardSize{860, 1000};
 constexpr engine::Color kMoveColor{0.3f, 0.75f, 0.95f, 1.0f};
 constexpr engine::Color kTimeColor{0.98f, 0.62f, 0.2f, 1.0f};
-constexpr engine::Color kVideoColor{0.25f, 0.5f, 0.9f, 1.0f};
-
-engine::ui::Text& TextBox(engine::GameObject& parent, const std::string& name, glm::vec2 center,
-                          glm::vec2 size, float fontSize) {
-    return ScreenWidgets::Label(ScreenWidgets::Box(parent, name, center, size), "", fontSize);
-}
 
 ContentBase& BuildContinueOfferPopup(engine::GameObject& object) {
     engine::GameObject& card = ScreenWidgets::Box(object, "Card", {0, 0}, kCardSize);
@@ -35,16 +29,16 @@ ContentBase& BuildContinueOfferPopup(engine::GameObject& object) {
                                    {100, 100}, ScreenWidgets::kCloseColor);
 
     ContinueOfferPopup::SceneValues values;
-    values.headerText = &TextBox(card, "Header", {0, 380}, {660, 120}, 72);
+    values.headerText = &ScreenWidgets::TextBox(card, "Header", {0, 380}, {660, 120}, "", 72);
     values.moveIndicatorImage =
         &ScreenWidgets::Fill(ScreenWidgets::Box(card, "Move Indicator", {-110, 170}, {180, 180}), kMoveColor);
     values.timeIndicatorImage =
         &ScreenWidgets::Fill(ScreenWidgets::Box(card, "Time Indicator", {-110, 170}, {180, 180}), kTimeColor);
-    values.plusTextNumber = &TextBox(card, "Plus Number", {110, 170}, {220, 160}, 110);
-    values.offerText = &TextBox(card, "Offer", {0, -30}, {760, 100}, 48);
+    values.plusTextNumber = &ScreenWidgets::TextBox(card, "Plus Number", {110, 170}, {220, 160}, "", 110);
+    values.offerText = &ScreenWidgets::TextBox(card, "Offer", {0, -30}, {760, 100}, "", 48);
 
-    engine::ui::Button& claim =
-        ScreenWidgets::TextButton(card, "Claim Button", "Watch video", {0, -280}, {560, 200}, kVideoColor);
+    engine::ui::Button& claim = ScreenWidgets::TextButton(card, "Claim Button", "Watch video", {0, -280},
+                                                          {560, 200}, ScreenWidgets::kVideoColor);
     OutOfMovesClaimButtonElement& element = claim.gameObject().AddComponent<OutOfMovesClaimButtonElement>();
     values.outOfMovesClaimButtonElement = &element;
 

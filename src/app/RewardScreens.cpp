@@ -10,6 +10,7 @@
 #include "economy/rewards/KorRewardPopup.h"
 #include "economy/rewards/RewardTypes.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -32,13 +33,11 @@ KorRewardElement& CoinTile(engine::GameObject& card) {
 }
 
 ContentBase& BuildKorRewardPopup(engine::GameObject& object) {
-    engine::GameObject& card = ScreenWidgets::Box(object, "Card", {0, 0}, kPopupSize);
-    ScreenWidgets::Fill(card, ScreenWidgets::kCardColor);
     KorRewardPopup& view = object.AddComponent<KorRewardPopup>();
-    view.CloseButton =
-        &ScreenWidgets::TextButton(card, "Close Button", "X", {kPopupSize.x / 2 - 60, kPopupSize.y / 2 - 60},
-                                   {100, 100}, ScreenWidgets::kCloseColor);
-    view._titleText = &ScreenWidgets::TextBox(card, "Title", {0, 300}, {620, 110}, "", 64);
+    engine::ui::Button* close = nullptr;
+    engine::GameObject& card = ScreenWidgets::Card(object, "", kPopupSize, &close);
+    view.CloseButton = close;
+    view._titleText = card.transform().Find("Title")->gameObject().GetComponentInChildren<engine::ui::Text>();
     view._messageText = &ScreenWidgets::TextBox(card, "Message", {0, 180}, {760, 80}, "", 44);
     view._elements[std::string(RewardTypes::SoftCurrency)] = &CoinTile(card);
     view._claimButton = &ScreenWidgets::TextButton(card, "Claim Button", "Claim", {0, -270}, {460, 150});
@@ -62,7 +61,8 @@ void RewardScreens::BuildHourlyReward(engine::GameObject& gamePage, engine::Game
     ScreenWidgets::Fill(badge, kBadgeColor).SetRaycastTarget(false);
     screen.AddComponent<HourlyRewardNotifierElement>()._icon = &badge;
 
-    engine::GameObject& root = ScreenWidgets::Box(gamePage, "Hourly Reward", {0, -400}, {760, 250});
+    // Between the title and the level, clear of the chests under Play.
+    engine::GameObject& root = ScreenWidgets::Box(gamePage, "Hourly Reward", {0, 505}, {760, 220});
     engine::GameObject& container = ScreenWidgets::FullScreen(root, "Hourly Reward View");
     ScreenWidgets::Fill(container, ScreenWidgets::kCardColor);
     engine::GameObject& coin = ScreenWidgets::Box(container, "Coin Icon", {-310, 55}, {80, 80});

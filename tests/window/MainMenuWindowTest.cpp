@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,12 +13,21 @@
 #include "app/GameScene.h"
 #include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
+#include "app/ScreenWidgets.h"
+#include "economy/skins/SkinElement.h"
+#include "economy/skins/SkinShopTab.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
+#include "gamedata/PlayerData.h"
+#include "gameplay/BallBehaviour.h"
+#include "gameplay/BallNames.h"
 #include "gameplay/GameController.h"
+#include "gameplay/LevelBehaviour.h"
 #include "navigation/ContentTypes.h"
 #include "platform/AppInfo.h"
 #include "platform/Preferences.h"
@@ -28,6 +40,9 @@ namespace {
 
 constexpr double kStartSeconds = 10.0;
 constexpr double kLookSeconds = 2.0;
+constexpr double kPanelSeconds = 15.0;
+// The random unlock's show is 2.8 seconds.
+constexpr double kUnlockSeconds = 3.5;
 constexpr auto kLoginLimit = std::chrono::seconds(20);
 constexpr engine::Color kTextColour{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -74,6 +89,15 @@ protected:
         return rect->gameObject();
     }
     void ClickOn(const std::string& name) { session.Click(BoundsOf(Named(name)).Center()); }
+    void ClickOn(const engine::GameObject& object) { session.Click(BoundsOf(object).Center()); }
+    // The tiles on screen, of the tab shown.
+    std::vector<const SkinElement*> ShownTiles() {
+        std::vector<const SkinElement*> shown;
+        for (const SkinShopTab* tab : Scene().FindObjectsOfType<SkinShopTab>(true))
+            for (const engine::ObjectRef<SkinElement>& tile : tab->Elements())
+                if (tile && tile->gameObject().ActiveInHierarchy()) shown.push_back(tile.Get());
+        return shown;
+    }
     std::string TextOf(const std::string& name) {
         return Named(name).GetComponentInChildren<engine::ui::Text>()->GetText();
     }
@@ -100,6 +124,72 @@ TEST_F(MainMenuWindow, TheHourlyRewardIsClaimedWithAClickAndCountsDown) {
     const ScreenPicture picture = Capture("window-hourly-reward.png");
     EXPECT_GT(picture.ShareNear(BoundsOf(Named("Remaining Time")), kTextColour, 0.1f), 0.02f)
         << "the countdown is not drawn";
+}
+
+TEST_F(MainMenuWindow, TheSkinShopShowsFifteenSetsAndTheOneWonAndUsedPlaysInTheNextLevel) {
+    ClickOn("SkinShop Tab");
+    session.RunFor(kLookSeconds);
+    std::set<BallSetID> sets;
+    std::set<const engine::Sprite*> icons;
+    const auto look = [&](const std::string& file) {
+        const ScreenPicture picture = Capture(file);
+        const std::vector<const SkinElement*> tiles = ShownTiles();
+        EXPECT_FALSE(tiles.empty()) << file;
+        for (const SkinElement* tile : tiles) {
+            sets.insert(tile->SkinSetData->SetID);
+            icons.insert(tile->_skinSetImage->GetSprite().get());
+            EXPECT_LT(picture.ShareNear(BoundsOf(tile->_skinSetImage->gameObject()),
+                                        ScreenWidgets::kCardColor, 0.05f),
+                      0.9f)
+                << BallNames::Name(tile->SkinSetData->SetID) << "'s icon is not drawn";
+        }
+    };
+    look("window-skin-shop-coins.png");
+    ClickOn("Levels Tab");
+    session.RunFor(kLookSeconds);
+    look("window-skin-shop-levels.png");
+    EXPECT_EQ(sets.size(), 15u);
+    EXPECT_EQ(icons.size(), 15u);
+
+    ClickOn("Coins Tab");
+    session.RunFor(kLookSeconds);
+    const std::vector<BallSetID> before = PlayerData::UnlockedSets();
+    PlayerData::SetCoinAmount(500);
+    ClickOn("Unlock Random Button");
+    session.RunFor(kUnlockSeconds);
+    EXPECT_EQ(PlayerData::CoinAmount(), 450);
+    const SkinElement* won = nullptr;
+    const auto among = [](const std::vector<BallSetID>& sets, BallSetID set) {
+        return std::find(sets.begin(), sets.end(), set) != sets.end();
+    };
+    for (const SkinElement* tile : ShownTiles())
+        if (among(PlayerData::UnlockedSets(), tile->SkinSetData->SetID) &&
+            !among(before, tile->SkinSetData->SetID))
+            won = tile;
+    ASSERT_NE(won, nullptr) << "no set was won";
+    const BallSetID set = won->SkinSetData->SetID;
+    Capture("window-skin-shop-won.png");
+    ASSERT_TRUE(won->useButton->gameObject().ActiveInHierarchy());
+    ClickOn(won->useButton->gameObject());
+    session.RunFor(1.0);
+    EXPECT_EQ(PlayerData::SelectedSet(), set);
+    EXPECT_TRUE(won->_selectedMark->ActiveInHierarchy());
+
+    ClickOn("Game Tab");
+    session.RunFor(kLookSeconds);
+    ClickOn("Play Button");
+    ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kPanelSeconds));
+    Capture("window-skin-shop-next-level.png");
+    int drawn = 0;
+    for (const BallBehaviour* ball : GameScenePlayer::Level()->Balls) {
+        const std::string colour(BallNames::Name(ball->State.BallId));
+        const auto sprite = engine::Resources::FindSprite("BallSets/" + std::string(BallNames::Name(set)) +
+                                                          "/SetIcons/BallSprites/" + colour);
+        if (!sprite) continue;
+        ++drawn;
+        EXPECT_EQ(ball->GetComponent<engine::SpriteRenderer>()->GetSprite(), sprite) << colour;
+    }
+    EXPECT_GT(drawn, 0) << "no ball of " << BallNames::Name(set) << " in the ring";
 }
 
 }  // namespace
