@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -59,7 +60,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     const float wantedMin = view.min[axis] - value * hidden;
     glm::vec2 position = content->AnchoredPosition();
     position[axis] += wantedMin - bounds.min[axis];
-    content->SetAnchoredPosition(position);
+    MoveContent(position);
 }
 
 void ScrollRect::SetNormalizedPosition(glm::vec2 value) {
@@ -88,12 +89,37 @@ glm::vec2 ScrollRect::PointerInViewport(glm::vec2 screenPoint) const {
     return Viewport()->ScreenToLocalPoint(screenPoint);
 }
 
+void ScrollRect::MoveContent(glm::vec2 anchoredPosition) {
+    RectTransform* content = _content.Get();
+    const glm::vec2 before = content->AnchoredPosition();
+    content->SetAnchoredPosition(anchoredPosition);
+    const glm::vec2 offset = ClampOffset();
+    if (offset != glm::vec2(0.0f)) content->SetAnchoredPosition(anchoredPosition + offset);
+    if (content->AnchoredPosition() != before) ValueChanged.Raise(NormalizedPosition());
+}
+
+glm::vec2 ScrollRect::Fly(float deltaTime) {
+    glm::vec2 velocity = _velocity * std::pow(_decelerationRate, deltaTime);
+    const bool enabled[2] = {_horizontal, _vertical};
+    for (int axis = 0; axis < 2; ++axis)
+        if (!enabled[axis] || std::abs(velocity[axis]) < 1.0f) velocity[axis] = 0.0f;
+    if (velocity == glm::vec2(0.0f)) return velocity;
+    const glm::vec2 wanted = _content->AnchoredPosition() + velocity * deltaTime;
+    MoveContent(wanted);
+    const glm::vec2 reached = _content->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis)
+        if (std::abs(reached[axis] - wanted[axis]) > 0.001f) velocity[axis] = 0.0f;
+    return velocity;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!IsActiveAndEnabled() || !_content) return;
     _dragging = true;
+    _velocity = glm::vec2(0.0f);
     // From the press, so the content stays under the finger that crossed the drag threshold.
     _pointerStart = PointerInViewport(eventData.pressPosition);
     _contentStart = _content->AnchoredPosition();
+    _dragSamples.clear();
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
@@ -102,18 +128,35 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     glm::vec2 position = _content->AnchoredPosition();
     if (_horizontal) position.x = _contentStart.x + delta.x;
     if (_vertical) position.y = _contentStart.y + delta.y;
-    _content->SetAnchoredPosition(position);
-    _content->SetAnchoredPosition(position + ClampOffset());
+    MoveContent(position);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     _dragging = false;
+    if (!_inertia) _velocity = glm::vec2(0.0f);
 }
 
 void ScrollRect::LateUpdate() {
     if (!_content) return;
-    const glm::vec2 offset = ClampOffset();
-    if (offset != glm::vec2(0.0f)) _content->SetAnchoredPosition(_content->AnchoredPosition() + offset);
+    const float deltaTime = Time::UnscaledDeltaTime();
+    if (!_dragging && _velocity != glm::vec2(0.0f) && deltaTime > 0.0f)
+        _velocity = Fly(deltaTime);
+    else
+        MoveContent(_content->AnchoredPosition());
+    if (_dragging && _inertia) TrackDragVelocity();
+}
+
+void ScrollRect::TrackDragVelocity() {
+    // Over the last tenth of a second: a finger held still before the release throws nothing.
+    constexpr double kWindowSeconds = 0.1;
+    const double now = Time::UnscaledTime();
+    _dragSamples.emplace_back(now, _content->AnchoredPosition());
+    while (_dragSamples.size() > 2 && now - _dragSamples[1].first >= kWindowSeconds)
+        _dragSamples.erase(_dragSamples.begin());
+    const auto& [since, from] = _dragSamples.front();
+    const double elapsed = now - since;
+    _velocity =
+        elapsed > 0.0 ? (_dragSamples.back().second - from) / static_cast<float>(elapsed) : glm::vec2(0.0f);
 }
 
 }  // namespace engine::ui
