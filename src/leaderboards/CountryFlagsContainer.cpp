@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include "core/ListExtensions.h"
 #include "engine/Log.h"
@@ -15,12 +14,10 @@ std::shared_ptr<engine::Sprite> CountryFlagsContainer::GetFlag(const std::string
     }
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto found = _flags.find(code);
-    return found != _flags.end() ? found->second : _defaultFlag;
+    const std::shared_ptr<engine::Sprite> flag = _flags.Find(code);
+    return flag ? flag : _defaultFlag;
 }
 
 std::string CountryFlagsContainer::GetRandomCountryCode() const {
-    std::vector<std::string> codes;
-    for (const auto& entry : _flags) codes.push_back(entry.first);
-    return ListExtensions::GetRandomElement(codes).value_or("");
+    return ListExtensions::GetRandomElement(_flags.Codes()).value_or("");
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "leaderboards/CountryFlagsDictionary.h"
 
 // Flag sprites by lower-case country code, with a default flag.
 class CountryFlagsContainer {
 public:
-    using CountryFlagsDictionary = std::map<std::string, std::shared_ptr<engine::Sprite>>;
-
     CountryFlagsContainer() = default;
     CountryFlagsContainer(std::shared_ptr<engine::Sprite> defaultFlag, CountryFlagsDictionary flags)
         : _defaultFlag(std::move(defaultFlag)), _flags(std::move(flags)) {}

@@ -15,20 +15,18 @@ std::string NameGenerator::GenerateName(int maxLength, int seed) {
 }
 
 std::string NameGenerator::GetRandomAdjective(SeededRandom& rand) {
-    const GeneratorDictionary& adjectives = Adjectives();
-    const auto& words = GetEntries(rand.Next(static_cast<int>(adjectives.Count())), adjectives);
+    const auto& words = GetEntries(rand.Next(static_cast<int>(_adjectives.Count())), _adjectives);
     return words[static_cast<std::size_t>(rand.Next(static_cast<int>(words.size()) - 1))];
 }
 
 std::string NameGenerator::GetRandomNounOfLength(int length, SeededRandom& rand) {
-    const GeneratorDictionary& nouns = Nouns();
     std::vector<int> candidates;
-    for (const int key : nouns.Keys()) {
+    for (const int key : _nouns.Keys()) {
         if (key < length) candidates.push_back(key);
     }
     if (candidates.empty()) return {};
     const auto& words =
-        nouns.Entries(candidates[static_cast<std::size_t>(rand.Next(static_cast<int>(candidates.size())))]);
+        _nouns.Entries(candidates[static_cast<std::size_t>(rand.Next(static_cast<int>(candidates.size())))]);
     return words[static_cast<std::size_t>(rand.Next(static_cast<int>(words.size())))];
 }
 
@@ -36,15 +34,8 @@ const std::vector<std::string>& NameGenerator::GetEntries(int index, const Gener
     return dictionary.EntriesAt(static_cast<std::size_t>(index));
 }
 
-const GeneratorDictionary& NameGenerator::Adjectives() {
-    static const GeneratorDictionary adjectives = Words();
-    return adjectives;
-}
-
-// The same words serve as nouns.
-const GeneratorDictionary& NameGenerator::Nouns() {
-    return Adjectives();
-}
+const GeneratorDictionary NameGenerator::_adjectives = NameGenerator::Words();
+const GeneratorDictionary NameGenerator::_nouns = NameGenerator::Words();
 
 GeneratorDictionary NameGenerator::Words() {
     return {

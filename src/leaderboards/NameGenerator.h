@@ -17,8 +17,9 @@ private:
     static std::string GetRandomNounOfLength(int length, SeededRandom& rand);
     static const std::vector<std::string>& GetEntries(int index, const GeneratorDictionary& dictionary);
 
-    // The first and second words are drawn from two tables of the same words.
     static GeneratorDictionary Words();
-    static const GeneratorDictionary& Adjectives();
-    static const GeneratorDictionary& Nouns();
+
+    // Two tables of the same words: first words are drawn from one, second words from the other.
+    static const GeneratorDictionary _adjectives;
+    static const GeneratorDictionary _nouns;
 };

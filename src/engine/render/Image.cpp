@@ -37,4 +37,31 @@ void Image::SetPixel(int x, int y, Color color) {
     _bytes[at + 3] = ToByte(color.a);
 }
 
+Image Image::ScaledDown(int width, int height) const {
+    Image scaled(width, height);
+    if (IsEmpty() || scaled.IsEmpty()) return scaled;
+    for (int y = 0; y < scaled._height; ++y) {
+        const int top = y * _height / scaled._height;
+        const int bottom = std::max(top + 1, (y + 1) * _height / scaled._height);
+        for (int x = 0; x < scaled._width; ++x) {
+            const int left = x * _width / scaled._width;
+            const int right = std::max(left + 1, (x + 1) * _width / scaled._width);
+            std::uint64_t sums[4] = {0, 0, 0, 0};
+            for (int sy = top; sy < bottom; ++sy) {
+                const std::uint8_t* pixel = &_bytes[(static_cast<size_t>(sy) * _width + left) * 4];
+                for (int sx = left; sx < right; ++sx, pixel += 4) {
+                    for (int c = 0; c < 3; ++c) sums[c] += std::uint64_t{pixel[c]} * pixel[3];
+                    sums[3] += pixel[3];
+                }
+            }
+            std::uint8_t* out = &scaled._bytes[(static_cast<size_t>(y) * scaled._width + x) * 4];
+            const std::uint64_t count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+            for (int c = 0; c < 3; ++c)
+                out[c] = sums[3] == 0 ? 0 : static_cast<std::uint8_t>((sums[c] + sums[3] / 2) / sums[3]);
+            out[3] = static_cast<std::uint8_t>((sums[3] + count / 2) / count);
+        }
+    }
+    return scaled;
+}
+
 }  // namespace engine

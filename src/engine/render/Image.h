@@ -22,6 +22,10 @@ public:
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
     std::vector<std::uint8_t>& Bytes() { return _bytes; }
 
+    // A copy of the given size, each pixel the average of the pixels it covers (weighted by their
+    // alpha, so transparent pixels lend no colour); for making pictures smaller.
+    Image ScaledDown(int width, int height) const;
+
     // A colour channel as stored: clamped to 0..1, rounded half up.
     static std::uint8_t ToByte(float channel);
 
