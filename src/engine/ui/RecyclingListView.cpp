@@ -231,6 +231,7 @@ void RecyclingListView::RefreshVisibleRows() {
     std::size_t next = 0;
     for (int row = first; row <= last; ++row) {
         if (next < kept.size() && kept[next]->_rowIndex == row) {
+            Place(*kept[next], row);
             _activeCells.push_back(kept[next++]);
             continue;
         }
