@@ -98,11 +98,9 @@ void LeaderboardScrollWrapper::FocusPlayerAfterInitialized() {
         ReloadAt(_playerIndex);
         return;
     }
-    engine::ObjectRef<LeaderboardScrollWrapper> self(this);
-    CoroutineController::DoAfterFixedUpdate([self] {
-        if (!self) return;
-        self->_listViewCellsLoaded = true;
-        self->ReloadAt(self->_playerIndex);
+    CoroutineController::DoAfterFixedUpdate(*this, [this] {
+        _listViewCellsLoaded = true;
+        ReloadAt(_playerIndex);
     });
 }
 
@@ -129,10 +127,7 @@ void LeaderboardScrollWrapper::Enable(bool enable) {
         ApplyFreeze(true);
         return;
     }
-    engine::ObjectRef<LeaderboardScrollWrapper> self(this);
-    CoroutineController::DoAfterFixedUpdate([self] {
-        if (self) self->ApplyFreeze(false);
-    });
+    CoroutineController::DoAfterFixedUpdate(*this, [this] { ApplyFreeze(false); });
 }
 
 void LeaderboardScrollWrapper::ApplyFreeze(bool enable) {
@@ -158,10 +153,7 @@ void LeaderboardScrollWrapper::ApplyFreeze(bool enable) {
     }
     if (engine::ui::ScrollRect* scrollRect = _scrollRect.Get()) scrollRect->SetEnabled(enable);
     if (list) list->SetEnabled(enable);
-    engine::ObjectRef<LeaderboardScrollWrapper> self(this);
-    CoroutineController::DoAfterFixedUpdate([self, enable] {
-        if (self) self->SetSnappingEnabled(enable);
-    });
+    CoroutineController::DoAfterFixedUpdate(*this, [this, enable] { SetSnappingEnabled(enable); });
     Enabled.Raise(enable);
 }
 

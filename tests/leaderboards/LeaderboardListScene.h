@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LeaderboardTestRows.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,9 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "leaderboards/LeaderboardEntryModelOmbra.h"
-#include "leaderboards/LeaderboardPlayerCellElementOmbraRewardedLeague.h"
 #include "leaderboards/LeaderboardScrollWrapper.h"
-#include "leaderboards/LeaderboardZoneCellElement.h"
 #include "navigation/OverlayManager.h"
 #include "navigation/OverlayView.h"
 
@@ -104,46 +103,16 @@ protected:
             .Center();
     }
     static std::shared_ptr<engine::Sprite> Picture(const char* name) {
-        return engine::Sprite::FromImage(name, std::make_shared<engine::Image>(2, 2));
+        return LeaderboardTestRows::Picture(name);
     }
 
-    const std::shared_ptr<engine::Sprite> ownBackground = Picture("own"),
-                                          othersBackground = Picture("others");
     const std::shared_ptr<engine::Sprite> defaultMask = Picture("mask"), topMask = Picture("top"),
                                           bottomMask = Picture("bottom");
-    engine::ui::ListCellTemplate rowTemplate{
-        {"Row",
-         [this](engine::GameObject& object) {
-             auto& cell = object.AddComponent<LeaderboardPlayerCellElementOmbraRewardedLeague>();
-             object.AddComponent<engine::ui::LayoutElement>();
-             cell.SetBackground(&object.AddComponent<engine::ui::Image>());
-             const auto text = [&](const char* name) {
-                 engine::GameObject& child = Box(name, object, {0, 0}, {100, 50});
-                 return &child.AddComponent<engine::ui::Text>();
-             };
-             cell.SetSceneValues(
-                 {text("Rank"), text("Score"), text("Name"), ownBackground, othersBackground});
-             engine::GameObject& reward = Box("Reward", object, {0, 0}, {100, 50});
-             cell.SetRewardViews(text("RewardText"), &reward, &Box("NotRewarded", object, {0, 0}, {10, 10}));
-             cell.SetPictures(&Box("Flag", object, {0, 0}, {60, 45}).AddComponent<engine::ui::Image>(),
-                              &Box("Avatar", object, {0, 0}, {80, 80}).AddComponent<engine::ui::Image>());
-             engine::GameObject& hit = Box("Hit", object, {0, 0}, {600, 100});
-             hit.AddComponent<engine::ui::Image>().SetColor({0, 0, 0, 0});
-             engine::ObjectRef<LeaderboardPlayerCellElement> self(cell);
-             hit.AddComponent<engine::ui::Button>().OnClick.Add([self] {
-                 if (self) self->OnClick();
-             });
-         }},
-        100.0f};
-    engine::ui::ListCellTemplate zoneTemplate{
-        {"Zone",
-         [this](engine::GameObject& object) {
-             auto& zone = object.AddComponent<LeaderboardZoneCellElement>();
-             object.AddComponent<engine::ui::LayoutElement>();
-             engine::GameObject& text = Box("Caption", object, {0, 0}, {300, 50});
-             zone.SetSceneValues({&text.AddComponent<engine::ui::Text>()});
-         }},
-        100.0f};
+    LeaderboardTestRows testRows;
+    const engine::ui::ListCellTemplate& rowTemplate = testRows.row;
+    const engine::ui::ListCellTemplate& zoneTemplate = testRows.zone;
+    const std::shared_ptr<engine::Sprite>& ownBackground = testRows.ownBackground;
+    const std::shared_ptr<engine::Sprite>& othersBackground = testRows.othersBackground;
 
     LeaderboardScrollWrapper::Rows shown;
     OverlayManager* overlays = nullptr;
