@@ -10,6 +10,7 @@
 #include "app/EditorScreens.h"
 #include "app/GameLinks.h"
 #include "app/LeaderboardObjects.h"
+#include "app/LeaderboardScreens.h"
 #include "app/LevelFlowScreens.h"
 #include "app/MainMenuScreens.h"
 #include "app/NavigationSceneBuilder.h"
@@ -44,6 +45,7 @@ ContentRegistry GameScene::Content() {
     AdScreens::RegisterScreens(registry);
     LevelFlowScreens::RegisterScreens(registry);
     ContinueOfferScreens::RegisterScreens(registry);
+    LeaderboardScreens::RegisterScreens(registry);
     return registry;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/ChestScreens.h"
 #include "app/EconomyScreens.h"
+#include "app/LeaderboardScreens.h"
 #include "app/MainMenuPages.h"
 #include "app/RewardScreens.h"
 #include "app/ScreenWidgets.h"
@@ -169,6 +170,7 @@ engine::GameObject& MainMenuCarousel::Build(engine::GameObject& panel) {
     EconomyScreens::BuildPlayPage(pages[2]->gameObject());
     ChestScreens::BuildChestButtons(pages[2]->gameObject());
     ShopScreens::BuildShopPage(pages[0]->gameObject());
+    LeaderboardScreens::BuildLeaderboardPage(*pages[1], slider);
     engine::GameObject& energyButton = EconomyScreens::BuildTopBar(panel);
     EconomyScreens::BuildEnergyController(scene, {&slider, pages[0], &energyButton});
     RewardScreens::BuildHourlyReward(pages[2]->gameObject(), pages[2]->pageButton->gameObject(), panel);

@@ -31,7 +31,16 @@ engine::ui::Image& ScreenWidgets::Fill(engine::GameObject& object, engine::Color
 }
 
 engine::ui::Text& ScreenWidgets::Label(engine::GameObject& parent, const std::string& content, float size) {
-    engine::GameObject& object = FullScreen(parent, "Label");
+    return Written(FullScreen(parent, "Label"), content, size);
+}
+
+engine::ui::Text& ScreenWidgets::NamedText(engine::GameObject& parent, const std::string& name,
+                                           glm::vec2 center, glm::vec2 size, const std::string& content,
+                                           float fontSize) {
+    return Written(Box(parent, name, center, size), content, fontSize);
+}
+
+engine::ui::Text& ScreenWidgets::Written(engine::GameObject& object, const std::string& content, float size) {
     engine::ui::Text& text = object.AddComponent<engine::ui::Text>();
     text.SetRaycastTarget(false);
     text.SetFontSize(size);

@@ -40,10 +40,16 @@ public:
     // A centred card with a title and, when asked for, a close cross at its top right corner.
     static engine::GameObject& Card(engine::GameObject& object, const std::string& title, glm::vec2 size,
                                     engine::ui::Button** closeButton);
+    // A text on a box of its own, the box named for what the text shows.
+    static engine::ui::Text& NamedText(engine::GameObject& parent, const std::string& name, glm::vec2 center,
+                                       glm::vec2 size, const std::string& content, float fontSize);
     static engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& name,
                                           const std::string& caption, glm::vec2 center, glm::vec2 size,
                                           engine::Color color = kButtonColor);
     // A rewarded-video request with the reason text, which covers the screen while it runs.
     static std::unique_ptr<RewardedAdTrigger> BlockingRewardedTrigger(engine::GameObject& screen,
                                                                       const std::string& reason);
+
+private:
+    static engine::ui::Text& Written(engine::GameObject& object, const std::string& content, float size);
 };

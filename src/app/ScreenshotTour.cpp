@@ -16,7 +16,13 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "gameplay/GameStateController.h"
+#include "leaderboards/LeaderboardCarouselElement.h"
+#include "leaderboards/LeaderboardControllerOmbra.h"
+#include "leaderboards/LeaderboardElement.h"
+#include "leaderboards/LeaderboardPlayerCellElement.h"
+#include "leaderboards/LeaderboardScrollWrapper.h"
 #include "navigation/CarouselButtonBehaviour.h"
 #include "navigation/CarouselPage.h"
 #include "navigation/ContentTypes.h"
@@ -84,7 +90,7 @@ bool ScreenshotTour::MainMenuPages(std::string& error) {
         if (page == start || !page->gameObject().ActiveInHierarchy() || !page->pageButton) continue;
         if (!OpenPage(*slider, *page))
             NotShown("main menu page " + page->gameObject().Name());
-        else if (!picture(*page))
+        else if (!picture(*page) || (page == slider->LeaderboardPage() && !PlayerInfoFromARow(*page, error)))
             return false;
     }
     if (!OpenPage(*slider, *start)) {
@@ -120,6 +126,29 @@ bool ScreenshotTour::HourlyRewardCountdown(std::string& error) {
     // Until the coins have landed.
     _app.RunFor(3 * kSettleSeconds);
     return _pictures.Take("main-menu-hourly-reward", error);
+}
+
+bool ScreenshotTour::PlayerInfoFromARow(CarouselPage& leaderboardPage, std::string& error) {
+    const auto* board = leaderboardPage.gameObject().GetComponent<LeaderboardCarouselElement>();
+    const LeaderboardElement* tab = board ? board->Tabs().ActiveElement() : nullptr;
+    const LeaderboardScrollWrapper* list = tab ? tab->Scroller() : nullptr;
+    const engine::ui::RecyclingListView* rows = list ? list->ListView() : nullptr;
+    LeaderboardPlayerCellElement* row = list ? list->PlayerCellView() : nullptr;
+    for (int i = rows ? rows->StartRowIndex() : -1; !row && rows && i >= 0 && i <= rows->EndRowIndex(); ++i)
+        row = list->GetCellAtIndex<LeaderboardPlayerCellElement>(i);
+    const auto tap = [&] {
+        _player.Tap(row->GetComponent<engine::ui::RectTransform>()->ScreenBounds().Center());
+    };
+    if (!row || !Opens(*Nav::Overlay(), ContentTypes::PlayerInfoOverlay, tap)) {
+        NotShown(ContentTypes::PlayerInfoOverlay);
+        return true;
+    }
+    if (!_pictures.Take("overlay-" + TourPictures::Slug(ContentTypes::PlayerInfoOverlay), error))
+        return false;
+    Nav::Overlay()->Close();
+    if (_app.RunUntil([] { return Nav::Overlay()->ActiveView() == nullptr; }, kOpenSeconds)) return true;
+    error = "the player info overlay did not close";
+    return false;
 }
 
 bool ScreenshotTour::OpenPage(NewCarouselSlider& slider, CarouselPage& page) {
@@ -184,8 +213,11 @@ bool ScreenshotTour::WonLevel(std::string& error) {
 bool ScreenshotTour::RegisteredScreens(std::string& error) {
     const ContentRegistry registry = GameScene::Content();
     for (const ContentRegistry::Entry& entry : registry.Entries()) {
-        // The continue offer is pictured where the game shows it, after the loss.
-        if (entry.Kind == ContentKind::Panel || entry.ContentType == ContentTypes::ContinueOfferPopup)
+        // The continue offer is pictured where the game shows it, after the loss, and the player info
+        // overlay on the row tapped on the leaderboard page; the leaderboard popup needs leaderboards.
+        if (entry.Kind == ContentKind::Panel || entry.ContentType == ContentTypes::ContinueOfferPopup ||
+            entry.ContentType == ContentTypes::PlayerInfoOverlay ||
+            (entry.ContentType == ContentTypes::LeaderboardPopup && !LeaderboardControllerOmbra::IsEnabled()))
             continue;
         if (!ShowScreen(entry.Kind, entry.ContentType, error)) return false;
     }

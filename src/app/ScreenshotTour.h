@@ -19,10 +19,10 @@ class ContentManagerBase;
 class NewCarouselSlider;
 
 // Takes a picture of each screen of the game scene, headless and with the reward chests switched on:
-// the main menu's pages, the first level mid-play, its continue offer and defeat after a loss, the
-// victory after a win, then every other registered popup and overlay, asked for through the
-// navigation (a few a second time, after a tap on one of their buttons); with the editor kept, the editor's
-// views last.
+// the main menu's pages (with the player info overlay of a leaderboard row while leaderboards run),
+// the first level mid-play, its continue offer and defeat after a loss, the victory after a win, then
+// every other registered popup and overlay, asked for through the navigation (a few a second time,
+// after a tap on one of their buttons); with the editor kept, the editor's views last.
 class ScreenshotTour {
 public:
     // The seed of the dealt balls, so that every tour plays the same games.
@@ -43,6 +43,8 @@ private:
     bool WonLevel(std::string& error);
     bool RegisteredScreens(std::string& error);
 
+    // Taps the player's row (or another shown) and pictures the player info overlay it opens.
+    bool PlayerInfoFromARow(CarouselPage& leaderboardPage, std::string& error);
     // Taps the page's tab and waits for the carousel to settle there.
     bool OpenPage(NewCarouselSlider& slider, CarouselPage& page);
     // Pictures each tab of a page with tabs of its own but the first, then goes back to the first.

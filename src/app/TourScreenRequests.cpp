@@ -18,6 +18,7 @@
 #include "gamedata/ItemSale.h"
 #include "gameplay/UndoElement.h"
 #include "leaderboards/LeaderboardMode.h"
+#include "leaderboards/LeaderboardPopupParamsOmbra.h"
 #include "leaderboards/LeagueReward.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
@@ -77,6 +78,8 @@ const std::map<std::string, std::function<void()>>& PopupOpeners() {
                  RewardSourceType::Leaderboard,
                  std::make_shared<LeagueReward>(static_cast<int>(LeaderboardMode::League), 3, 250.0f));
          }},
+        {ContentTypes::LeaderboardPopup,
+         [] { RegisterPopup(std::make_shared<LeaderboardPopupParamsOmbra>()); }},
         {InformationPopupParams::DefaultContentType,
          [] {
              RegisterPopup(std::make_shared<InformationPopupParams>(InformationType::NoConnection, true));

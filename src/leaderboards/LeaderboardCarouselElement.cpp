@@ -42,9 +42,12 @@ void LeaderboardCarouselElement::SetView() {
 
 void LeaderboardCarouselElement::OnPageOpened(int /*pageNo*/) {
     const NewCarouselSlider* slider = _carouselSlider.Get();
+    const bool wasActive = _isActivePage;
     _isActivePage = slider && slider->IsActivePage(_myPage.Get());
     if (_isActivePage) {
-        SetView();
+        // A drag on a list ends in a snap back to this same page; asking again then would redraw
+        // the list at the player's row under the finger.
+        if (!wasActive) SetView();
         _initialized = true;
     } else if (_initialized) {
         _tabs.RememberActiveTab();

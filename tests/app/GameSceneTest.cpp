@@ -33,11 +33,11 @@ TEST(GameScene, AScreenWithoutAViewIsNamedInTheLogAndTheGameGoesOn) {
     engine::HeadlessApp app;
     ASSERT_TRUE(GameScenePlayer(app).Start());
     test::LogCapture log;
-    Nav::Popup()->Register(ContentTypes::LeaderboardPopup);
-    Nav::Overlay()->Open(ContentTypes::PlayerInfoOverlay);
+    Nav::Popup()->Register(ContentTypes::LeaderboardProgressPopup);
+    Nav::Overlay()->Open(ContentTypes::LeaderboardLoadingOverlay);
     app.RunFor(1.0);
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "\"LeaderboardPopup\""));
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "\"PlayerInfoOverlay\""));
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "\"LeaderboardProgressPopup\""));
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "\"LeaderboardLoadingOverlay\""));
 
     Nav::Popup()->Register(ContentTypes::BuyEnergyPopup);
     app.RunFor(1.0);
