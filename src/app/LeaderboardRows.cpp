@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr engine::Color kOwnRowColor{0.98f, 0.78f, 0.2f, 1.0f};
+constexpr engine::Color kOwnRowColor{0.8f, 0.52f, 0.08f, 1.0f};
 constexpr engine::Color kRowColor{0.2f, 0.23f, 0.36f, 1.0f};
 constexpr engine::Color kCoinColor{0.98f, 0.78f, 0.2f, 1.0f};
 constexpr engine::Color kFaintText{1.0f, 1.0f, 1.0f, 0.55f};

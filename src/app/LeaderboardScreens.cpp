@@ -117,11 +117,11 @@ LeaderboardScrollWrapper& BuildList(engine::GameObject& panel) {
     return wrapper;
 }
 
-// One tab: its countdown, the column headers, the list, and the text shown in its place.
-void BuildTabPanel(engine::GameObject& panel, bool withHeaders) {
+// One tab: its countdown, the column headers (a league's with the reward), the list, and the text
+// shown in its place.
+void BuildTabPanel(engine::GameObject& panel) {
     Rect(panel).Stretch();
-    auto& element = withHeaders ? panel.AddComponent<LeaderboardElementPellis>()
-                                : panel.AddComponent<LeaderboardElementOmbra>();
+    auto& element = panel.AddComponent<LeaderboardElementPellis>();
     engine::GameObject& countdownBox = TopStrip(panel, "Countdown", 0, 60);
     auto& countdown = countdownBox.AddComponent<RemainingTimeElement>();
     countdown.SetSceneValues(&ScreenWidgets::Label(countdownBox, "", 40), true);
@@ -145,15 +145,9 @@ void BuildTabPanel(engine::GameObject& panel, bool withHeaders) {
         pellis->SetHeaders(&score, &rewards);
 }
 
-const engine::ObjectTemplate& PagePanel() {
-    static const engine::ObjectTemplate panel{"Leaderboard Tab Panel",
-                                              [](engine::GameObject& o) { BuildTabPanel(o, true); }};
-    return panel;
-}
-
-const engine::ObjectTemplate& PopupPanel() {
-    static const engine::ObjectTemplate panel{"Leaderboard Popup Tab Panel",
-                                              [](engine::GameObject& o) { BuildTabPanel(o, false); }};
+// The page's and the popup's tabs alike; only the page's lists pass sideways drags to the carousel.
+const engine::ObjectTemplate& TabPanel() {
+    static const engine::ObjectTemplate panel{"Leaderboard Tab Panel", &BuildTabPanel};
     return panel;
 }
 
@@ -178,7 +172,7 @@ ContentBase& BuildLeaderboardPopup(engine::GameObject& object) {
     auto& popup = object.AddComponent<LeaderboardPopupOmbra>();
     popup.CloseButton = &ScreenWidgets::TextButton(card, "Close Button", "X", {460, 720}, {100, 100},
                                                    ScreenWidgets::kCloseColor);
-    popup.SetSceneValues(&BuildTabControl(card, {0, -60}, {1000, 1400}), &PopupPanel());
+    popup.SetSceneValues(&BuildTabControl(card, {0, -60}, {1000, 1400}), &TabPanel());
     return popup;
 }
 
@@ -219,7 +213,7 @@ void LeaderboardScreens::BuildLeaderboardPage(CarouselPage& page, NewCarouselSli
     auto& element = object.AddComponent<LeaderboardCarouselElement>();
     element.SetSceneValues({.notAvailableYetContainer = &waiting,
                             .tabControl = &BuildTabControl(object, {0, -95}, {1000, 1170}),
-                            .leaderboardElementPrefab = &PagePanel(),
+                            .leaderboardElementPrefab = &TabPanel(),
                             .carouselSlider = &slider,
                             .myPage = &page});
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -13,9 +14,16 @@
 #include "engine/HeadlessApp.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "leaderboards/Leaderboard.h"
+#include "leaderboards/LeaderboardCarouselElement.h"
 #include "leaderboards/LeaderboardControllerOmbra.h"
+#include "leaderboards/LeaderboardDataOmbra.h"
+#include "leaderboards/LeaderboardElement.h"
+#include "leaderboards/LeaderboardEntryModelOmbra.h"
 #include "leaderboards/LeaderboardMode.h"
+#include "leaderboards/LeaderboardScrollWrapper.h"
+#include "navigation/CarouselButtonBehaviour.h"
 #include "navigation/CarouselPage.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/NewCarouselSlider.h"
@@ -48,6 +56,15 @@ protected:
         return on;
     }
 
+    // From the main menu's game page: level 1 played to a win, then back to the main menu.
+    void WinALevel() {
+        ASSERT_TRUE(player.TapButton("Play Button") && player.WaitForPanel(ContentTypes::InGamePanel));
+        app.RunFor(4.0);
+        ASSERT_EQ(player.PlayToTheEnd(&GameScenePlayer::NextToItsColour), ContentTypes::VictoryPanel);
+        app.RunFor(2.0);
+        ASSERT_TRUE(player.TapButton("Claim Button") && player.WaitForPanel(ContentTypes::MainMenuPanel));
+    }
+
     // The player's score on the league board, as the game last heard it from the server.
     static std::uint32_t LeagueScore() {
         const auto league = LeaderboardControllerOmbra::Instance()->GetLeaderboardByMode(
@@ -73,11 +90,7 @@ TEST_F(GameSceneAgainstServer, TheMainMenuShowsThePagesTheServerSwitchesOn) {
 TEST_F(GameSceneAgainstServer, AWonLevelRaisesThePlayersScoreOnTheServer) {
     engine::Random::Shared().Reseed(ScreenshotTour::kSeed);
     ASSERT_TRUE(player.Start());
-    ASSERT_TRUE(player.TapButton("Play Button") && player.WaitForPanel(ContentTypes::InGamePanel));
-    app.RunFor(4.0);
-    ASSERT_EQ(player.PlayToTheEnd(&GameScenePlayer::NextToItsColour), ContentTypes::VictoryPanel);
-    app.RunFor(2.0);
-    ASSERT_TRUE(player.TapButton("Claim Button") && player.WaitForPanel(ContentTypes::MainMenuPanel));
+    ASSERT_NO_FATAL_FAILURE(WinALevel());
 
     ASSERT_TRUE(test::StepUntil(
         app, [] { return LeagueScore() > 0; }, 20.0));
@@ -94,6 +107,86 @@ TEST_F(GameSceneAgainstServer, ThePictureTourRunsAgainstTheServer) {
     EXPECT_TRUE(tour.Run(error)) << error << "\n" << out.str();
     EXPECT_NE(out.str().find("-main-menu-leaderboard.png"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("-main-menu-skin-shop.png"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("-overlay-player-info.png"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("-popup-leaderboard.png"), std::string::npos) << out.str();
+}
+
+TEST_F(GameSceneAgainstServer, TheLeaderboardPageShowsThreeTabsOfRivalsAndAWonLevelMovesThePlayer) {
+    engine::Random::Shared().Reseed(ScreenshotTour::kSeed);
+    ASSERT_TRUE(player.Start());
+    NewCarouselSlider* slider = app.GetScene().FindObjectOfType<NewCarouselSlider>();
+    CarouselPage* page = slider->LeaderboardPage();
+    const auto* board = page->gameObject().GetComponent<LeaderboardCarouselElement>();
+    const auto openPage = [&] {
+        const glm::vec2 button =
+            page->pageButton->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds().Center();
+        player.Tap(button);
+        return test::StepUntil(
+            app,
+            [&] {
+                const auto& tabs = board->Tabs().Elements();
+                return slider->IsActivePage(page) && tabs.size() == 3 &&
+                       std::all_of(tabs.begin(), tabs.end(),
+                                   [](const auto& tab) { return tab && tab->IsAvailable(); });
+            },
+            20.0);
+    };
+    // The player's row in the league tab.
+    const auto ownRow = [&]() -> std::shared_ptr<LeaderboardEntryModelOmbra> {
+        const LeaderboardElement& league = *board->Tabs().Elements()[0];
+        for (const auto& row : league.Data()->LeaderboardEntryData)
+            if (row && row->PlayerId == OstGm::PlayerId())
+                return std::dynamic_pointer_cast<LeaderboardEntryModelOmbra>(row);
+        return nullptr;
+    };
+    ASSERT_TRUE(openPage());
+    const std::vector<std::string> modes{"League", "Region", "World"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const LeaderboardElement& tab = *board->Tabs().Elements()[i];
+        EXPECT_EQ(tab.Data()->Mode, static_cast<int>(2 - i)) << modes[i];
+        EXPECT_GT(tab.Data()->LeaderboardEntryData.size(), 5u) << "rivals on the " << modes[i] << " tab";
+    }
+    const auto before = ownRow();
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->PlayerName, LeaderboardDataOmbra::Instance().PlayerName());
+    const auto& flags = LeaderboardControllerOmbra::Instance()->CountryFlags();
+    ASSERT_NE(before->FlagSprite, nullptr);
+    EXPECT_EQ(before->FlagSprite, flags.GetFlag(LeaderboardDataOmbra::Instance().Region()));
+    EXPECT_NE(before->FlagSprite, flags.GetFlag("zz")) << "a country's own flag, not the default";
+    ASSERT_NE(before->ProfilePicture, nullptr);
+    const LeaderboardScrollWrapper& list = *board->Tabs().Elements()[0]->Scroller();
+    ASSERT_NE(list.PlayerCellView(), nullptr) << "the list opens on the player's row";
+
+    // Back to the game page, a won level, and the league again.
+    slider->OpenPage(slider->GamePage());
+    ASSERT_TRUE(app.RunUntil([&] { return slider->IsActivePage(slider->GamePage()); }, 5.0));
+    app.RunFor(1.0);
+    ASSERT_NO_FATAL_FAILURE(WinALevel());
+    ASSERT_TRUE(test::StepUntil(
+        app, [&] { return LeagueScore() > before->PlayerScore; }, 20.0));
+    ASSERT_TRUE(openPage());
+    ASSERT_TRUE(test::StepUntil(
+        app,
+        [&] {
+            const auto after = ownRow();
+            return after && after->PlayerScore > before->PlayerScore;
+        },
+        20.0));
+    const auto after = ownRow();
+    EXPECT_LE(after->PlayerRank, before->PlayerRank);
+    EXPECT_NE(list.PlayerCellView(), nullptr);
+
+    // A level's score rarely passes a rival yet; the debug sheet's increase does, and the row climbs.
+    LeaderboardControllerOmbra::Instance()->IncreaseScore(100000);
+    ASSERT_TRUE(test::StepUntil(
+        app, [&] { return LeagueScore() > 100000; }, 20.0));
+    slider->OpenPage(slider->GamePage());
+    ASSERT_TRUE(app.RunUntil([&] { return slider->IsActivePage(slider->GamePage()); }, 5.0));
+    app.RunFor(1.0);
+    ASSERT_TRUE(openPage());
+    ASSERT_TRUE(test::StepUntil(
+        app, [&] { return ownRow() && ownRow()->PlayerRank == 1; }, 20.0));
+    EXPECT_EQ(board->Tabs().Elements()[0]->Scroller()->PlayerIndex(), 0);
 }
 
 }  // namespace
