@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,14 @@ TEST_F(NavigationSceneTest, EveryRegisteredScreenOpensAndClosesThroughItsManager
                 Nav::Overlay()->Open(entry.ContentType);
                 manager = Nav::Overlay();
                 break;
+        }
+        if (entry.ContentType == ContentTypes::LeaderboardPopup) {
+            // Offline and without leaderboards, it gives way to the no-internet overlay.
+            ASSERT_TRUE(RunUntilLast(opened, ContentTypes::NoInternetOverlay));
+            EXPECT_EQ(std::count(opened.begin(), opened.end(), entry.ContentType), 0);
+            Nav::Overlay()->Close();
+            ASSERT_TRUE(RunUntilLast(closed, ContentTypes::NoInternetOverlay));
+            continue;
         }
         ASSERT_TRUE(RunUntilLast(opened, entry.ContentType));
         EXPECT_TRUE(manager->CompareActiveContentType(entry.ContentType));
