@@ -17,7 +17,6 @@
 #include "leaderboards/LeaderboardElement.h"
 #include "leaderboards/LeaderboardFeed.h"
 #include "leaderboards/LeaderboardScrollWrapper.h"
-#include "navigation/CarouselButtonBehaviour.h"
 #include "navigation/CarouselPage.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/NewCarouselSlider.h"
@@ -44,11 +43,10 @@ struct MenuScene {
     engine::HeadlessApp app;
     std::string fault = StartMainMenu(app);
     NewCarouselSlider& Slider() { return *app.GetScene().FindObjectOfType<NewCarouselSlider>(); }
+    // Google Benchmark calls each benchmark several times, so the page may already be shown.
     bool Show(CarouselPage* page) {
-        GameScenePlayer(app).Tap(page->pageButton->gameObject()
-                                     .GetComponent<engine::ui::RectTransform>()
-                                     ->ScreenBounds()
-                                     .Center());
+        if (Slider().IsActivePage(page)) return true;
+        Slider().OpenPage(page);
         const bool shown = app.RunUntil([&] { return Slider().IsActivePage(page); }, 5.0);
         app.RunFor(1.0);
         return shown;
@@ -60,12 +58,12 @@ MenuScene& Scene() {
     return scene;
 }
 
-// Frames drawn into an offscreen image of the phone's size while the loop runs.
+// Frames drawn into an offscreen image of the phone's size while the loop runs, when asked for.
 class Drawn {
 public:
-    explicit Drawn(engine::HeadlessApp& app)
+    Drawn(engine::HeadlessApp& app, bool drawn)
         : _render(app.GetEngine().Render()), _offscreen(Screenshot::kWidth, Screenshot::kHeight) {
-        _render.SetRenderer(&_offscreen);
+        if (drawn) _render.SetRenderer(&_offscreen);
     }
     ~Drawn() { _render.SetRenderer(nullptr); }
 
@@ -75,29 +73,46 @@ private:
     const engine::QuietLog _quiet;
 };
 
-// One frame of the main menu's game page, at rest, drawn.
-void RenderedMainMenuFrame(benchmark::State& state) {
+// The leaderboard page's league list, once the page shows; null with the error set.
+engine::ui::RecyclingListView* ShownLeaderboardList(benchmark::State& state) {
+    MenuScene& scene = Scene();
+    CarouselPage* page = scene.fault.empty() ? scene.Slider().LeaderboardPage() : nullptr;
+    if (!page || !scene.Show(page)) {
+        state.SkipWithError(scene.fault.empty() ? "the leaderboard page did not show" : scene.fault.c_str());
+        return nullptr;
+    }
+    const auto* board = page->gameObject().GetComponent<LeaderboardCarouselElement>();
+    return board->Tabs().ActiveElement()->Scroller()->ListView();
+}
+
+// One frame of the main menu's game page, at rest; drawn or headless (argument 1 or 0).
+void MainMenuFrame(benchmark::State& state) {
     MenuScene& scene = Scene();
     if (!scene.fault.empty() || !scene.Show(scene.Slider().GamePage())) {
         state.SkipWithError(scene.fault.empty() ? "the game page did not show" : scene.fault.c_str());
         return;
     }
-    const Drawn drawn(scene.app);
+    const Drawn drawn(scene.app, state.range(0) != 0);
     for (auto _ : state) scene.app.Step();
 }
-BENCHMARK(RenderedMainMenuFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MainMenuFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// One frame of the league's 10,000 rows dragged a row's height up or down, drawn: rows leave and
-// enter the screen every frame.
-void RenderedLeaderboardScrollFrame(benchmark::State& state) {
+// One frame of the leaderboard page at rest, its league of 10,000 rows shown around the player.
+void LeaderboardPageFrame(benchmark::State& state) {
     MenuScene& scene = Scene();
-    CarouselPage* page = scene.fault.empty() ? scene.Slider().LeaderboardPage() : nullptr;
-    if (!page || !scene.Show(page)) {
-        state.SkipWithError(scene.fault.empty() ? "the leaderboard page did not show" : scene.fault.c_str());
-        return;
-    }
-    const auto* board = page->gameObject().GetComponent<LeaderboardCarouselElement>();
-    engine::ui::RecyclingListView& list = *board->Tabs().ActiveElement()->Scroller()->ListView();
+    if (!ShownLeaderboardList(state)) return;
+    const Drawn drawn(scene.app, state.range(0) != 0);
+    for (auto _ : state) scene.app.Step();
+}
+BENCHMARK(LeaderboardPageFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One frame of the league's 10,000 rows dragged a row's height up or down: rows leave and enter the
+// screen every frame.
+void LeaderboardScrollFrame(benchmark::State& state) {
+    MenuScene& scene = Scene();
+    engine::ui::RecyclingListView* found = ShownLeaderboardList(state);
+    if (!found) return;
+    engine::ui::RecyclingListView& list = *found;
     const auto objects = [&] {
         return scene.app.GetScene().FindObjectsOfType<engine::ui::RectTransform>(true).size();
     };
@@ -106,7 +121,7 @@ void RenderedLeaderboardScrollFrame(benchmark::State& state) {
     constexpr int kStepsEachWay = 3;
     engine::Input::InjectPointerDown(start);
     scene.app.Step();
-    const Drawn drawn(scene.app);
+    const Drawn drawn(scene.app, state.range(0) != 0);
     const std::size_t before = objects();
     int frame = 0;
     for (auto _ : state) {
@@ -121,6 +136,6 @@ void RenderedLeaderboardScrollFrame(benchmark::State& state) {
     state.counters["cells"] = list.CellCount();
     state.counters["objects_added"] = static_cast<double>(objects() - before);
 }
-BENCHMARK(RenderedLeaderboardScrollFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LeaderboardScrollFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
