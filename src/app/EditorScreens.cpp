@@ -19,13 +19,21 @@
 #include "editor/EditorLevelPlayer.h"
 #include "editor/EditorViewController.h"
 #include "editor/ExportLevelView.h"
+#include "editor/GeneralTab.h"
 #include "editor/ImportLevelView.h"
 #include "editor/LevelEditorView.h"
+#include "editor/LevelSelectorItemView.h"
 #include "editor/LevelSelectorView.h"
+#include "editor/ModifierDropdown.h"
 #include "editor/PromptButton.h"
 #include "editor/PromptView.h"
 #include "editor/QuestEditorView.h"
+#include "editor/QuestListItemView.h"
+#include "editor/QuestListTab.h"
 #include "editor/RuntimeEditorMediator.h"
+#include "editor/SpecialTypeDropdown.h"
+#include "editor/TabButtonView.h"
+#include "editor/TabView.h"
 #include "editor/ToastController.h"
 #include "editor/ToastView.h"
 #include "engine/GameObject.h"
@@ -35,11 +43,14 @@
 #include "engine/ui/CameraImage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -53,6 +64,8 @@ constexpr engine::Color kBarColor{0.08f, 0.09f, 0.16f, 0.92f};
 constexpr engine::Color kPanelColor{0.13f, 0.15f, 0.25f, 1.0f};
 constexpr engine::Color kFieldColor{0.93f, 0.94f, 0.97f, 1.0f};
 constexpr engine::Color kDarkText{0.1f, 0.1f, 0.12f, 1.0f};
+constexpr engine::Color kHintText{0.45f, 0.46f, 0.52f, 1.0f};
+constexpr engine::Color kTabColor{0.22f, 0.26f, 0.42f, 1.0f};
 constexpr engine::Color kMenuButtonColor{0.3f, 0.42f, 0.85f, 1.0f};
 constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
@@ -63,6 +76,11 @@ constexpr float kPreviewCameraSize = 0.75f;
 
 constexpr BallId kKinds[] = {BallId::Empty,    BallId::Yellow, BallId::Green, BallId::Blue,   BallId::Orange,
                              BallId::Dynamite, BallId::Disco,  BallId::Bomb,  BallId::Rainbow};
+constexpr QuestId kQuestKinds[] = {QuestId::MergeBalls, QuestId::MergeBallsOfType,
+                                   QuestId::MergeBallWithModifier, QuestId::DestroySpecial};
+// The level editor's tabs.
+const std::string kGeneralTab = "General";
+const std::string kQuestsTab = "Quests";
 constexpr std::pair<BallIdDefinition, const char*> kDefinitions[] = {
     {BallIdDefinition::Specified, "Specified"},
     {BallIdDefinition::Random, "Random"},
@@ -99,19 +117,13 @@ View& AddView(engine::GameObject& root, const std::string& name) {
     return object.AddComponent<View>();
 }
 
-// A card whose view the next editor version fills in; its one button closes it.
+// The button closes the view.
 template <typename View>
-View& PlaceholderView(engine::GameObject& root, const std::string& name, const std::string& title) {
-    View& view = AddView<View>(root, name);
-    engine::GameObject& card = Card(view.gameObject(), "Card", {800, 420});
-    Caption(card, "Title", title, {0, 90}, {740, 120}, 56);
-    engine::ui::Button& close = ScreenWidgets::TextButton(card, "Close Button", "Close", {0, -110},
-                                                          {360, 120}, ScreenWidgets::kCloseColor);
+void CloseOnClick(engine::ui::Button& button, View& view) {
     engine::ObjectRef<View> self(view);
-    close.OnClick.Add([self] {
+    button.OnClick.Add([self] {
         if (View* shown = self.Get()) shown->Close();
     });
-    return view;
 }
 
 template <typename Item>
@@ -199,6 +211,278 @@ engine::ui::Toggle& LabelledToggle(engine::GameObject& parent, const std::string
     toggle.SetGraphic(&ScreenWidgets::Fill(check, ScreenWidgets::kButtonColor));
     Caption(item, "Caption", name, {40, 0}, {180, 100}, 44);
     return toggle;
+}
+
+// A text field with a grey hint while it is empty.
+engine::ui::InputField& TextField(engine::GameObject& parent, const std::string& name, glm::vec2 center,
+                                  glm::vec2 size, const std::string& hint, float fontSize = 44) {
+    engine::GameObject& object = ScreenWidgets::Box(parent, name, center, size);
+    ScreenWidgets::Fill(object, kFieldColor);
+    object.AddComponent<engine::ui::RectMask>();
+    engine::ui::Text& placeholder = ScreenWidgets::Label(object, hint, fontSize);
+    placeholder.SetColor(kHintText);
+    engine::ui::Text& text = ScreenWidgets::Label(object, "", fontSize);
+    text.SetColor(kDarkText);
+    auto& field = object.AddComponent<engine::ui::InputField>();
+    field.SetTextComponent(&text);
+    field.SetPlaceholder(&placeholder);
+    return field;
+}
+
+// A caption left of its control, both in one row of the card.
+engine::GameObject& LabelledRow(engine::GameObject& parent, const std::string& name, const std::string& label,
+                                float y) {
+    engine::GameObject& row = ScreenWidgets::Box(parent, name, {0, y}, {860, 110});
+    Caption(row, "Caption", label, {-270, 0}, {300, 100}, 40);
+    return row;
+}
+
+template <typename Dropdown, typename Option, typename Value, typename Names>
+Dropdown& ValueSelector(engine::GameObject& parent, const std::string& name, Value Option::*field,
+                        std::initializer_list<Value> values, Names names) {
+    std::vector<Option> options;
+    for (Value value : values) {
+        Option option;
+        option.Text = std::string(names(value));
+        option.*field = value;
+        options.push_back(option);
+    }
+    return TypedDropdown<Dropdown>(DropdownWidget(parent, name, {130, 0}), std::move(options));
+}
+
+engine::ui::Dropdown& IndexSelector(engine::GameObject& parent, const std::string& name,
+                                    const std::vector<std::string>& options) {
+    engine::ui::Dropdown& dropdown = DropdownWidget(parent, name, {130, 0});
+    std::vector<engine::ui::DropdownOption> entries;
+    for (const std::string& option : options) entries.push_back({option, nullptr});
+    dropdown.SetOptions(std::move(entries));
+    return dropdown;
+}
+
+QuestEditorView& BuildQuestEditor(engine::GameObject& root) {
+    QuestEditorView& view = AddView<QuestEditorView>(root, "Quest Editor");
+    ScreenWidgets::Fill(ScreenWidgets::FullScreen(view.gameObject(), "Shade"), kShade);
+    engine::GameObject& card = Card(view.gameObject(), "Card", {900, 900});
+    Caption(card, "Title", "Quest", {0, 360}, {840, 100}, 56);
+    QuestEditorView::SceneValues values;
+    std::vector<std::string> kinds;
+    for (QuestId kind : kQuestKinds) kinds.emplace_back(BallNames::Name(kind));
+    values.questType = &IndexSelector(LabelledRow(card, "Kind", "Kind", 220), "Quest Kind Dropdown", kinds);
+
+    engine::GameObject& ball = LabelledRow(card, "Target Ball", "Ball", 80);
+    values.ballDropdownContainer = &ball;
+    values.ballDropdown =
+        &ValueSelector<BallDropdown>(ball, "Target Ball Dropdown", &BallDropdownOption::BallId,
+                                     {BallId::Yellow, BallId::Green, BallId::Blue, BallId::Orange,
+                                      BallId::Dynamite, BallId::Disco, BallId::Bomb, BallId::Rainbow},
+                                     [](BallId id) { return BallNames::Name(id); });
+    engine::GameObject& modifier = LabelledRow(card, "Target Modifier", "Modifier", 80);
+    values.modifierDropdownContainer = &modifier;
+    values.modifierDropdown = &ValueSelector<ModifierDropdown>(
+        modifier, "Target Modifier Dropdown", &ModifierDropdownOption::Modifier,
+        {BallModifier::IceBall, BallModifier::LockedBall},
+        [](BallModifier id) { return BallNames::Name(id); });
+    engine::GameObject& special = LabelledRow(card, "Target Special", "Special", 80);
+    values.specialTypeDropdownContainer = &special;
+    values.specialTypeDropdown = &ValueSelector<SpecialTypeDropdown>(
+        special, "Target Special Dropdown", &SpecialTypeDropdownOption::SpecialityId,
+        {BallSpecialty::Dynamite, BallSpecialty::Disco, BallSpecialty::Bomb, BallSpecialty::Rainbow},
+        [](BallSpecialty id) { return BallNames::Name(id); });
+
+    values.requiredAmount = &TextField(LabelledRow(card, "Required", "Required", -60), "Required Field",
+                                       {130, 0}, {520, 100}, "0");
+    values.closeButton = &ScreenWidgets::TextButton(card, "Cancel Quest Button", "Cancel", {-200, -330},
+                                                    {340, 130}, ScreenWidgets::kCloseColor);
+    values.okButton = &ScreenWidgets::TextButton(card, "Save Quest Button", "OK", {200, -330}, {340, 130});
+    view.SetSceneValues(std::move(values));
+    return view;
+}
+
+GeneralTab& BuildGeneralTab(engine::GameObject& page) {
+    GeneralTab& tab = page.AddComponent<GeneralTab>();
+    GeneralTab::SceneValues values;
+    values.loseConditionDropdown = &IndexSelector(LabelledRow(page, "Lose Condition", "Lost by", 300),
+                                                  "Lose Condition Dropdown", {"Countdown", "Moves"});
+    engine::GameObject& seconds = LabelledRow(page, "Seconds", "Seconds", 160);
+    values.timerCoundownContainer = &seconds;
+    values.timeInSeconds = &TextField(seconds, "Seconds Field", {130, 0}, {520, 100}, "0");
+    engine::GameObject& moves = LabelledRow(page, "Moves", "Moves", 160);
+    values.remainingBallsContainer = &moves;
+    values.remainingBalls = &TextField(moves, "Moves Field", {130, 0}, {520, 100}, "0");
+    values.placedBallCount = &TextField(LabelledRow(page, "Ring Size", "Ring size", 20), "Ring Size Field",
+                                        {130, 0}, {520, 100}, "0");
+    values.isRepeatableToggle = &LabelledToggle(page, "Repeatable", {0, -130});
+    tab.SetSceneValues(std::move(values));
+    return tab;
+}
+
+engine::ObjectTemplate QuestItemTemplate() {
+    engine::ObjectTemplate item;
+    item.name = "Quest Item";
+    item.build = [](engine::GameObject& object) {
+        engine::ui::RectTransform::Ensure(object).SetSizeDelta({880, 110});
+        ScreenWidgets::Fill(object, kBarColor);
+        QuestListItemView::SceneValues values;
+        values.nameView = &Caption(object, "Quest Name", "", {-250, 20}, {360, 60}, 34);
+        values.requiredAmountView = &Caption(object, "Quest Amount", "", {-250, -28}, {360, 50}, 30);
+        values.editButton =
+            &ScreenWidgets::TextButton(object, "Edit Quest Button", "Edit", {150, 0}, {200, 90});
+        values.deleteButton = &ScreenWidgets::TextButton(object, "Delete Quest Button", "Delete", {350, 0},
+                                                         {200, 90}, ScreenWidgets::kCloseColor);
+        object.AddComponent<QuestListItemView>().SetSceneValues(std::move(values));
+    };
+    return item;
+}
+
+QuestListTab& BuildQuestListTab(engine::GameObject& page) {
+    QuestListTab& tab = page.AddComponent<QuestListTab>();
+    engine::GameObject& list = ScreenWidgets::Box(page, "Quests", {0, 90}, {880, 500});
+    auto& layout = list.AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout.SetSpacing(14);
+    layout.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    QuestListTab::SceneValues values;
+    values.contentRoot = &list;
+    values.itemTemplate = QuestItemTemplate();
+    values.addButton =
+        &ScreenWidgets::TextButton(page, "Add Quest Button", "Add quest", {-220, -250}, {400, 110});
+    values.deleteAllButton = &ScreenWidgets::TextButton(page, "Delete All Quests Button", "Delete all",
+                                                        {220, -250}, {400, 110}, ScreenWidgets::kCloseColor);
+    tab.SetSceneValues(std::move(values));
+    return tab;
+}
+
+LevelEditorView& BuildLevelEditor(engine::GameObject& root, EditorDataController& data) {
+    LevelEditorView& view = AddView<LevelEditorView>(root, "Level Settings");
+    ScreenWidgets::Fill(ScreenWidgets::FullScreen(view.gameObject(), "Shade"), kShade);
+    engine::GameObject& card = Card(view.gameObject(), "Card", {960, 1080});
+    Caption(card, "Title", "Level", {0, 460}, {840, 100}, 56);
+    TabView& tabs = view.gameObject().AddComponent<TabView>();
+    std::vector<TabView::Tab> tabList;
+    engine::ObjectRef<TabView> tabsRef(tabs);
+    for (const auto& [name, x] : {std::pair<std::string, float>{kGeneralTab, -200}, {kQuestsTab, 200}}) {
+        engine::ui::Button& button =
+            ScreenWidgets::TextButton(card, name + " Tab Button", name, {x, 340}, {380, 110}, kTabColor);
+        auto& look = button.gameObject().AddComponent<TabButtonView>();
+        look.SetSceneValues(button.GetComponent<engine::ui::Image>(), kTabColor, kMenuButtonColor);
+        button.OnClick.Add([tabsRef, name = name] {
+            if (TabView* found = tabsRef.Get()) found->SelectTab(name);
+        });
+        engine::GameObject& page = ScreenWidgets::Box(card, name + " Page", {0, -80}, {900, 700});
+        tabList.push_back({name, &look, &page});
+    }
+    tabs.SetTabs(std::move(tabList));
+    engine::ObjectRef<EditorDataController> dataRef(data);
+    tabs.TabChanged().Add([dataRef](const std::string& name) {
+        if (EditorDataController* found = dataRef.Get()) found->SetCurrentTab(name);
+    });
+    LevelEditorView::SceneValues values;
+    values.tabView = &tabs;
+    values.generalTab = &BuildGeneralTab(*tabs.Tabs()[0].View.Get());
+    values.questsTab = &BuildQuestListTab(*tabs.Tabs()[1].View.Get());
+    view.SetSceneValues(std::move(values));
+    engine::ui::Button& close = ScreenWidgets::TextButton(card, "Close Level Editor Button", "Close",
+                                                          {0, -460}, {360, 110}, ScreenWidgets::kCloseColor);
+    CloseOnClick(close, view);
+    return view;
+}
+
+LevelSelectorView& BuildLevelSelector(engine::GameObject& root) {
+    LevelSelectorView& view = AddView<LevelSelectorView>(root, "Level Selector");
+    ScreenWidgets::Fill(ScreenWidgets::FullScreen(view.gameObject(), "Shade"), kShade);
+    engine::GameObject& card = Card(view.gameObject(), "Card", {900, 1500});
+    Caption(card, "Title", "Select a level", {0, 660}, {840, 100}, 56);
+    engine::GameObject& viewport = ScreenWidgets::Box(card, "Levels", {0, 0}, {820, 1140});
+    ScreenWidgets::Fill(viewport, kBarColor);
+    viewport.AddComponent<engine::ui::RectMask>();
+    auto& scroller = viewport.AddComponent<engine::ui::ScrollRect>();
+    scroller.SetHorizontal(false);
+    engine::GameObject& content = viewport.GetScene().CreateObject("Content", &viewport.transform());
+    auto& contentRect = engine::ui::RectTransform::Ensure(content);
+    contentRect.SetAnchors({0, 1}, {1, 1});
+    contentRect.SetPivot({0.5f, 1});
+    contentRect.SetAnchoredPosition({0, 0});
+    auto& layout = content.AddComponent<engine::ui::VerticalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetPadding({10, 10, 10, 10});
+    layout.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    content.AddComponent<engine::ui::ContentSizeFitter>();
+    scroller.SetContent(&contentRect);
+    engine::ObjectTemplate item;
+    item.name = "Level Item";
+    item.build = [](engine::GameObject& object) {
+        engine::ui::RectTransform::Ensure(object).SetSizeDelta({760, 96});
+        ScreenWidgets::Fill(object, kMenuButtonColor);
+        object.AddComponent<engine::ui::Button>();
+        object.AddComponent<LevelSelectorItemView>().SetText(&ScreenWidgets::Label(object, "", 44));
+    };
+    view.SetSceneValues(&content, std::move(item));
+    CloseOnClick(ScreenWidgets::TextButton(card, "Close Selector Button", "Close", {0, -660}, {360, 110},
+                                           ScreenWidgets::kCloseColor),
+                 view);
+    return view;
+}
+
+// The error under a field: a box shown while there is one, holding its text.
+engine::ui::Text& ErrorBox(engine::GameObject& card, const std::string& name, glm::vec2 center,
+                           glm::vec2 size) {
+    engine::GameObject& box = ScreenWidgets::Box(card, name, center, size);
+    ScreenWidgets::Fill(box, ScreenWidgets::kCloseColor).SetRaycastTarget(false);
+    box.SetActive(false);
+    engine::ui::Text& text = ScreenWidgets::Label(box, "", 32);
+    text.SetWordWrap(true);
+    text.SetRichText(false);
+    return text;
+}
+
+ExportLevelView& BuildExporter(engine::GameObject& root) {
+    ExportLevelView& view = AddView<ExportLevelView>(root, "Exporter");
+    ScreenWidgets::Fill(ScreenWidgets::FullScreen(view.gameObject(), "Shade"), kShade);
+    engine::GameObject& card = Card(view.gameObject(), "Card", {860, 640});
+    Caption(card, "Title", "Export the level", {0, 230}, {800, 100}, 56);
+    ExportLevelView::SceneValues values;
+    values.idInput = &TextField(LabelledRow(card, "Level Id", "Level id", 90), "Level Id Field", {130, 0},
+                                {520, 100}, "a number");
+    values.invalidInputError = &ErrorBox(card, "Level Id Error", {0, -40}, {760, 80});
+    values.cancelButton = &ScreenWidgets::TextButton(card, "Cancel Export Button", "Cancel", {-200, -220},
+                                                     {340, 130}, ScreenWidgets::kCloseColor);
+    values.exportButton =
+        &ScreenWidgets::TextButton(card, "Export Button", "Export", {200, -220}, {340, 130});
+    view.SetSceneValues(std::move(values));
+    return view;
+}
+
+ImportLevelView& BuildImporter(engine::GameObject& root) {
+    ImportLevelView& view = AddView<ImportLevelView>(root, "Importer");
+    ScreenWidgets::Fill(ScreenWidgets::FullScreen(view.gameObject(), "Shade"), kShade);
+    engine::GameObject& card = Card(view.gameObject(), "Card", {1000, 1500});
+    Caption(card, "Title", "Import a level", {0, 660}, {900, 100}, 56);
+    ImportLevelView::SceneValues values;
+    engine::ui::InputField& field =
+        TextField(card, "Level Text Field", {0, 130}, {920, 900}, "Paste the level text (Control+V)", 26);
+    field.SetLineType(engine::ui::InputField::LineType::MultiLine);
+    for (engine::ui::Text* text : field.gameObject().GetComponentsInChildren<engine::ui::Text>()) {
+        text->SetWordWrap(true);
+        text->SetRichText(false);
+        text->SetAlignment(engine::TextAnchor::UpperLeft);
+    }
+    values.jsonInput = &field;
+    engine::ui::Text& error = ErrorBox(card, "Level Text Error", {0, -430}, {920, 150});
+    values.invalidInputError = &error.transform().Parent()->gameObject();
+    values.invalidInputText = &error;
+    values.cancelButton = &ScreenWidgets::TextButton(card, "Cancel Import Button", "Cancel", {-200, -630},
+                                                     {340, 130}, ScreenWidgets::kCloseColor);
+    values.importButton =
+        &ScreenWidgets::TextButton(card, "Import Button", "Import", {200, -630}, {340, 130});
+    view.SetSceneValues(std::move(values));
+    return view;
 }
 
 // The preview object far off in the world and the camera that looks only at its layer.
@@ -318,7 +602,8 @@ void EditorScreens::Build(engine::Scene& scene) {
         camera->SetCullingMask(camera->CullingMask() &
                                ~engine::Layers::MaskOf(BallPreviewBehaviour::kLayerName));
     engine::GameObject& editor = scene.CreateObject("Level Editor");
-    editor.AddComponent<EditorDataController>();
+    EditorDataController& data = editor.AddComponent<EditorDataController>();
+    data.SetCurrentTab(kGeneralTab);
     EditorLevelPlayer& player = editor.AddComponent<EditorLevelPlayer>();
 
     engine::GameObject& canvas = scene.CreateObject("Editor Canvas", &editor.transform());
@@ -353,11 +638,11 @@ void EditorScreens::Build(engine::Scene& scene) {
 
     values.optionsMenu = &BuildOptionsMenu(root);
     values.ballEditor = &BuildBallEditor(editor, root);
-    values.questEditor = &PlaceholderView<QuestEditorView>(root, "Quest Editor", "Quest editor");
-    values.levelEditor = &PlaceholderView<LevelEditorView>(root, "Level Settings", "Level settings");
-    values.levelSelectorView = &PlaceholderView<LevelSelectorView>(root, "Level Selector", "Select a level");
-    values.importer = &PlaceholderView<ImportLevelView>(root, "Importer", "Import a level");
-    values.exporter = &PlaceholderView<ExportLevelView>(root, "Exporter", "Export the level");
+    values.questEditor = &BuildQuestEditor(root);
+    values.levelEditor = &BuildLevelEditor(root, data);
+    values.levelSelectorView = &BuildLevelSelector(root);
+    values.importer = &BuildImporter(root);
+    values.exporter = &BuildExporter(root);
     values.prompt = &BuildPrompt(root);
 
     engine::GameObject& blocker = ScreenWidgets::FullScreen(root, "Blocker");

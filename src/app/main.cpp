@@ -90,7 +90,6 @@ int RunInWindow(const CommandLine& options) {
         return 2;
     }
     const engine::SdlInputBridge input;
-    engine::ui::InputField::SetClipboardReader(&platform::Clipboard::GetText);
     std::unique_ptr<platform::DebugConsoleWindow> console;
     if (platform::DebugConsoleSettings::Load(GameSetup::AssetsFolder() /
                                              platform::DebugConsoleSettings::kFileName)
@@ -122,6 +121,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ringballs: %s\n", error.c_str());
         return 2;
     }
+    // Pasting reads SDL's clipboard in the window and the process's own text without one.
+    engine::ui::InputField::SetClipboardReader(&platform::Clipboard::GetText);
     if (options->bot) return RunBot(*options);
     if (!options->screenshotTourFolder.empty()) return RunScreenshotTour(*options);
     return options->headless ? RunHeadless(*options) : RunInWindow(*options);

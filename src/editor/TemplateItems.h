@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -25,6 +26,22 @@ public:
         T* item = object.GetComponentInChildren<T>(true);
         if (item) _items.emplace_back(item);
         return item;
+    }
+
+    // Keeps count items: fill(item, index) refills the items there are in place and each one made for
+    // the rest; surplus items are destroyed from the last one down.
+    template <typename Fill>
+    void Refill(std::size_t count, Fill fill) {
+        std::erase_if(_items, [](const engine::ObjectRef<T>& item) { return !item.Get(); });
+        for (std::size_t i = 0; i < count; ++i) {
+            T* item = i < _items.size() ? _items[i].Get() : Add();
+            if (!item) return;
+            fill(*item, i);
+        }
+        while (_items.size() > count) {
+            engine::Destroy(&_items.back().Get()->gameObject());
+            _items.pop_back();
+        }
     }
 
     void Clear() {

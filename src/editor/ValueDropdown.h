@@ -23,6 +23,12 @@ public:
             }
     }
 
+    // The value of the option shown, or the fallback when the control shows none.
+    TValue SelectedValue(TValue fallback) {
+        const TOption* option = this->SelectedOption();
+        return option ? option->*Value : fallback;
+    }
+
 protected:
     void OnValueChanged(int index) override {
         if (const TOption* option = this->Find(index)) ValueChanged.Raise(option->*Value);

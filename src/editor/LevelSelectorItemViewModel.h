@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// One entry of the level selector: its name and what choosing it does.
+struct LevelSelectorItemViewModel {
+    std::string Name;
+    std::function<void()> Selected;
+};
