@@ -15,15 +15,19 @@
 #include "editor/PromptButton.h"
 #include "editor/PromptView.h"
 #include "editor/QuestEditorView.h"
+#include "editor/ToastController.h"
+#include "editor/ToastView.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 // The editor's objects in a headless scene, as the game builds them but bare: the data controller,
-// the view controller (switched off) over every view, the undo and redo buttons and the blocker.
+// the view controller (switched off) over every view, the undo and redo buttons, the blocker and the
+// toasts; the exporter and the importer have their fields, error texts and buttons.
 struct EditorTestScene {
     engine::HeadlessApp app;
     EditorDataController* data = nullptr;
@@ -41,6 +45,7 @@ struct EditorTestScene {
     LevelSelectorView* levelSelector = nullptr;
     ImportLevelView* importer = nullptr;
     ExportLevelView* exporter = nullptr;
+    ToastController* toasts = nullptr;
 
     // A button with a caption, carrying the item component T (PromptButton or ContextMenuButton).
     template <typename T>
@@ -79,6 +84,20 @@ struct EditorTestScene {
         levelSelector = &View<LevelSelectorView>("Level Selector");
         importer = &View<ImportLevelView>("Importer");
         exporter = &View<ExportLevelView>("Exporter");
+        engine::GameObject& idErrorBox = Child(*exporter, "Id Error Box");
+        exporter->SetSceneValues({&Child(*exporter, "Id").AddComponent<engine::ui::InputField>(),
+                                  &Child(idErrorBox, "Id Error").AddComponent<engine::ui::Text>(),
+                                  &Child(*exporter, "Export").AddComponent<engine::ui::Button>(),
+                                  &Child(*exporter, "Cancel").AddComponent<engine::ui::Button>()});
+        engine::GameObject& marker = Child(*importer, "Marker");
+        importer->SetSceneValues({&Child(*importer, "Text").AddComponent<engine::ui::InputField>(), &marker,
+                                  &Child(marker, "Fault").AddComponent<engine::ui::Text>(),
+                                  &Child(*importer, "Import").AddComponent<engine::ui::Button>(),
+                                  &Child(*importer, "Cancel").AddComponent<engine::ui::Button>()});
+        engine::GameObject& toast = scene.CreateObject("Toast", &editor.transform());
+        toast.SetActive(false);
+        toasts = &editor.AddComponent<ToastController>();
+        toasts->SetToast(&toast.AddComponent<ToastView>());
         undo = &scene.CreateObject("Undo", &root->transform()).AddComponent<engine::ui::Button>();
         redo = &scene.CreateObject("Redo", &root->transform()).AddComponent<engine::ui::Button>();
         blocker = &scene.CreateObject("Blocker", &root->transform());
@@ -87,6 +106,13 @@ struct EditorTestScene {
         controller->SetSceneValues({root, openButton, menu, ballEditor, importer, exporter, levelEditor,
                                     questEditor, levelSelector, prompt, undo, redo, blocker});
         controller->SetEnabled(false);
+    }
+
+    engine::GameObject& Child(engine::Component& parent, const std::string& name) {
+        return Child(parent.gameObject(), name);
+    }
+    engine::GameObject& Child(engine::GameObject& parent, const std::string& name) {
+        return app.GetScene().CreateObject(name, &parent.transform());
     }
 
     template <typename T>
