@@ -201,14 +201,20 @@ Dropdown& TypedDropdown(engine::ui::Dropdown& widget, std::vector<Option> option
     return dropdown;
 }
 
+// A toggle on the object, its check drawn in a box at the offset from the object's centre.
+engine::ui::Toggle& CheckBox(engine::GameObject& object, glm::vec2 boxCenter) {
+    engine::GameObject& box = ScreenWidgets::Box(object, "Box", boxCenter, {64, 64});
+    ScreenWidgets::Fill(box, kFieldColor);
+    engine::GameObject& check = ScreenWidgets::Box(box, "Check", {0, 0}, {40, 40});
+    auto& toggle = object.AddComponent<engine::ui::Toggle>();
+    toggle.SetGraphic(&ScreenWidgets::Fill(check, ScreenWidgets::kButtonColor));
+    return toggle;
+}
+
 engine::ui::Toggle& LabelledToggle(engine::GameObject& parent, const std::string& name, glm::vec2 center) {
     engine::GameObject& item = ScreenWidgets::Box(parent, name + " Toggle", center, {300, 110});
     ScreenWidgets::Fill(item, kBarColor);
-    engine::GameObject& box = ScreenWidgets::Box(item, "Box", {-100, 0}, {64, 64});
-    ScreenWidgets::Fill(box, kFieldColor);
-    engine::GameObject& check = ScreenWidgets::Box(box, "Check", {0, 0}, {40, 40});
-    auto& toggle = item.AddComponent<engine::ui::Toggle>();
-    toggle.SetGraphic(&ScreenWidgets::Fill(check, ScreenWidgets::kButtonColor));
+    engine::ui::Toggle& toggle = CheckBox(item, {-100, 0});
     Caption(item, "Caption", name, {40, 0}, {180, 100}, 44);
     return toggle;
 }
@@ -311,7 +317,11 @@ GeneralTab& BuildGeneralTab(engine::GameObject& page) {
     values.remainingBalls = &TextField(moves, "Moves Field", {130, 0}, {520, 100}, "0");
     values.placedBallCount = &TextField(LabelledRow(page, "Ring Size", "Ring size", 20), "Ring Size Field",
                                         {130, 0}, {520, 100}, "0");
-    values.isRepeatableToggle = &LabelledToggle(page, "Repeatable", {0, -130});
+    engine::GameObject& repeatable = ScreenWidgets::Box(LabelledRow(page, "Repeatable", "Repeatable", -120),
+                                                        "Repeatable Toggle", {130, 0}, {520, 100});
+    // The whole field takes the click.
+    ScreenWidgets::Fill(repeatable, kClear);
+    values.isRepeatableToggle = &CheckBox(repeatable, {-220, 0});
     tab.SetSceneValues(std::move(values));
     return tab;
 }

@@ -126,9 +126,11 @@ TEST(ScreenshotTour, WithTheEditorKeptItEndsWithTheEditorsViews) {
     std::set<std::string> written;
     for (const auto& file : std::filesystem::directory_iterator(folder))
         written.insert(file.path().filename().string());
-    EXPECT_EQ(written, (std::set<std::string>{"01-editor.png", "02-editor-ball-editor.png",
-                                              "03-editor-options-menu.png", "04-editor-prompt.png",
-                                              "05-editor-toast.png"}));
+    EXPECT_EQ(written, (std::set<std::string>{
+                           "01-editor.png", "02-editor-ball-editor.png", "03-editor-options-menu.png",
+                           "04-editor-level-settings.png", "05-editor-quest-editor.png",
+                           "06-editor-quests.png", "07-editor-level-selector.png", "08-editor-prompt.png",
+                           "09-editor-exporter.png", "10-editor-toast.png", "11-editor-importer.png"}));
     for (const std::string& name : written) {
         const std::optional<Picture> picture = Read(folder / name);
         ASSERT_TRUE(picture) << IMG_GetError();
