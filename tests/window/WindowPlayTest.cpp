@@ -14,8 +14,12 @@
 #include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
 #include "economy/playpage/CoinTextBehaviour.h"
+#include "editor/ContextMenuButton.h"
+#include "editor/ContextMenuView.h"
 #include "editor/EditorDataController.h"
 #include "editor/EditorViewController.h"
+#include "editor/ImportLevelView.h"
+#include "editor/ToastController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -24,6 +28,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -44,6 +49,7 @@
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"
 #include "platform/AppInfo.h"
+#include "platform/Clipboard.h"
 #include "platform/Preferences.h"
 #include "platform/console/DebugConsoleWindow.h"
 
@@ -322,6 +328,36 @@ protected:
         session.Click(BoundsOf(*control).Center());
     }
     const GameState& Played() { return GameStateController::Instance()->GameInfo()->CurrentState; }
+    // Opens the options menu and clicks its entry with that caption.
+    void ChooseFromTheMenu(const std::string& entry) {
+        Click("Editor Menu Button");
+        for (ContextMenuButton* button : Scene().FindObjectsOfType<ContextMenuButton>())
+            if (button->Text == entry) {
+                session.Click(BoundsOf(*button).Center());
+                return;
+            }
+        FAIL() << "the menu has no entry " << entry;
+    }
+    // Clicks into the field, takes back what it holds and types the text.
+    void TypeInto(const std::string& field, const std::string& text) {
+        ClickOn<engine::ui::InputField>(field);
+        const std::size_t held =
+            game_scene::FindNamed<engine::ui::InputField>(Scene(), field)->GetText().size();
+        for (std::size_t i = 0; i < held; ++i) session.PressKey(SDL_SCANCODE_BACKSPACE);
+        // A frame's typed text is taken before its keys.
+        session.Step();
+        session.Type(text);
+        session.Step(2);
+    }
+    // Adds a quest through the quest editor: its kind, the target at that index, the amount.
+    void AddQuest(QuestId kind, const std::string& target, int targetIndex, const std::string& required) {
+        Click("Add Quest Button");
+        Choose("Quest Kind Dropdown", static_cast<int>(kind));
+        if (!target.empty()) Choose(target, targetIndex);
+        TypeInto("Required Field", required);
+        Click("Save Quest Button");
+    }
+    const GameInfo& Record() { return EditorDataController::Instance()->Info(); }
 };
 
 TEST_F(EditorWindow, TheEditorChangesARingBallsKindAndIceAndUndoesAndRedoesAThrow) {
@@ -377,6 +413,61 @@ TEST_F(EditorWindow, TheEditorChangesARingBallsKindAndIceAndUndoesAndRedoesAThro
     session.Step(2);
     EXPECT_EQ(Played(), after);
     Capture("window-editor-redone.png");
+}
+
+TEST_F(EditorWindow, ALevelBuiltFromEmptyWithTwoQuestsIsExportedAndPastedIntoTheImporter) {
+    Click("Open Editor Button");
+    ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kPanelSeconds));
+    ChooseFromTheMenu("Create Level");
+    session.Step(2);
+    // A colour of its own for the random balls to draw from.
+    session.Click(OnScreen(*GameScenePlayer::Level()->Balls[0]));
+    Choose("Definition Dropdown", 0);
+    Choose("Kind Dropdown", static_cast<int>(BallId::Blue));
+    Click("Save Ball Button");
+    session.Step(2);
+
+    ChooseFromTheMenu("Open Level Editor");
+    Click("Quests Tab Button");
+    AddQuest(QuestId::MergeBallsOfType, "Target Ball Dropdown", 2, "15");
+    AddQuest(QuestId::DestroySpecial, "Target Special Dropdown", 2, "2");
+    ASSERT_EQ(Record().CurrentState.Quests.size(), 2u);
+    EXPECT_EQ(Record().CurrentState.Quests[0].QuestId, QuestId::MergeBallsOfType);
+    EXPECT_EQ(Record().CurrentState.Quests[0].TargetBallId, BallId::Blue);
+    EXPECT_EQ(Record().CurrentState.Quests[0].Required, 15);
+    EXPECT_EQ(Record().CurrentState.Quests[1].TargetSpecialBallId, BallSpecialty::Bomb);
+    EXPECT_EQ(Record().CurrentState.Quests[1].Required, 2);
+    Capture("window-editor-quests.png");
+    Click("Close Level Editor Button");
+
+    ChooseFromTheMenu("Export");
+    TypeInto("Level Id Field", "77");
+    Click("Export Button");
+    session.Step(2);
+    ASSERT_NE(ToastController::Instance(), nullptr);
+    ASSERT_FALSE(ToastController::Instance()->ToastList().empty());
+    EXPECT_EQ(ToastController::Instance()->ToastList().front().Message, "Exported and copied!");
+    char* copied = SDL_GetClipboardText();
+    const std::string text = copied ? copied : "";
+    SDL_free(copied);
+    GameInfo exported;
+    ASSERT_NO_THROW(exported.FromJson(text)) << text;
+    EXPECT_EQ(exported.levelId, 77);
+    EXPECT_EQ(exported.CurrentState.Quests, Record().CurrentState.Quests);
+
+    ChooseFromTheMenu("Import");
+    ClickOn<engine::ui::InputField>("Level Text Field");
+    session.PressKeyWith(SDL_SCANCODE_LCTRL, SDL_SCANCODE_V);
+    session.Step(2);
+    auto* importer = dynamic_cast<ImportLevelView*>(EditorViewController::Instance()->ActiveView());
+    ASSERT_NE(importer, nullptr);
+    EXPECT_EQ(importer->Controls().jsonInput->GetText(), text) << "Control and V paste the exported text";
+    EXPECT_TRUE(importer->Controls().importButton->IsInteractable())
+        << importer->Controls().invalidInputText->GetText();
+    Capture("window-editor-importer.png");
+    Click("Import Button");
+    session.Step(2);
+    EXPECT_EQ(Record(), exported);
 }
 
 }  // namespace

@@ -84,17 +84,28 @@ void WindowSession::Click(glm::vec2 at) {
     Step();
 }
 
+void WindowSession::PushKey(std::uint32_t type, int scancode) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.windowID = _app.WindowId();
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+    Push(event);
+}
+
 void WindowSession::PressKey(int scancode, const std::string& text) {
-    for (const std::uint32_t type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = _app.WindowId();
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
-        event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
-        Push(event);
-        if (type == SDL_KEYDOWN && !text.empty()) Type(text);
-    }
+    PushKey(SDL_KEYDOWN, scancode);
+    if (!text.empty()) Type(text);
+    PushKey(SDL_KEYUP, scancode);
+}
+
+void WindowSession::PressKeyWith(int modifierScancode, int scancode) {
+    PushKey(SDL_KEYDOWN, modifierScancode);
+    PushKey(SDL_KEYDOWN, scancode);
+    Step();
+    PushKey(SDL_KEYUP, scancode);
+    PushKey(SDL_KEYUP, modifierScancode);
 }
 
 void WindowSession::Type(const std::string& text) {

@@ -47,12 +47,16 @@ public:
     // or typed text alone, for the next frame.
     void PressKey(int scancode, const std::string& text = "");
     void Type(const std::string& text);
+    // A key pressed while a modifier is held, such as Control and V: both go down in one frame and up
+    // in the next.
+    void PressKeyWith(int modifierScancode, int scancode);
 
     // Runs one frame and gives it as it was drawn into the window, before it was shown.
     engine::Image CaptureFrame();
 
 private:
     void PushButton(std::uint32_t type, glm::vec2 at);
+    void PushKey(std::uint32_t type, int scancode);
     // In the window's own coordinates: from its top-left, in window units rather than drawn pixels.
     glm::ivec2 ToWindow(glm::vec2 at);
 
