@@ -25,6 +25,7 @@
 #include "editor/ImportLevelView.h"
 #include "editor/LevelEditorView.h"
 #include "editor/LevelSelectorView.h"
+#include "editor/ModifierDropdown.h"
 #include "editor/PromptView.h"
 #include "editor/QuestEditorView.h"
 #include "editor/QuestListTab.h"
@@ -413,6 +414,26 @@ TEST_F(EditorSceneTest, TheQuestListAddsEditsAndDeletesQuestsThroughTheQuestEdit
     TapOn(*Shown<PromptView>(), "Prompt Button");
     EXPECT_TRUE(Record().CurrentState.Quests.empty());
     EXPECT_TRUE(Quests().Items().empty());
+}
+
+TEST_F(EditorSceneTest, TheQuestEditorOpensOnTheQuestsTargetAndOkWithoutChangesWritesTheSameQuestBack) {
+    OpenTheEditor();
+    const QuestState quest{QuestId::MergeBallWithModifier, 7, BallId::Green, BallModifier::LockedBall,
+                           BallSpecialty::Disco,           3};
+    EditorDataController::Instance()->AddQuest(0, quest);
+    ChooseFromTheMenu("Open Level Editor");
+    ASSERT_TRUE(player.TapShown("Quests Tab Button"));
+    ASSERT_EQ(QuestItemTexts(), (std::vector<std::string>{"MergeBallWithModifier Req: 7 (LockedBall)"}));
+    TapOn(*Quests().Items()[0].Get(), "Edit Quest Button");
+    QuestEditorView* questEditor = Shown<QuestEditorView>();
+    ASSERT_NE(questEditor, nullptr);
+    const QuestEditorView::SceneValues& controls = questEditor->Controls();
+    EXPECT_TRUE(controls.modifierDropdownContainer->ActiveSelf());
+    EXPECT_FALSE(controls.ballDropdownContainer->ActiveSelf());
+    EXPECT_EQ(controls.modifierDropdown->SelectedValue(BallModifier::None), BallModifier::LockedBall);
+    EXPECT_EQ(controls.requiredAmount->GetText(), "7");
+    TapOn(*questEditor, "Save Quest Button");
+    EXPECT_EQ(Record().CurrentState.Quests, std::vector<QuestState>{quest});
 }
 
 TEST_F(EditorSceneTest, TheGeneralTabSetsTheLevelsSettingsAndLocksThemAndTheQuestsWhileTheLevelCarriesPlay) {
