@@ -104,15 +104,17 @@ void BuildSimulatedAds(engine::Scene& scene) {
     background.AddComponent<BannerBackgroundElement>();
 
     engine::GameObject& banner = BottomStrip(canvas, "Banner");
-    // A simulated banner leads nowhere: taps go on to the game's own controls beneath it.
-    ScreenWidgets::Fill(banner, kBannerColor).SetRaycastTarget(false);
+    // The game's controls stand clear of it (BannerReserve); like a real banner it takes the taps on it,
+    // and leads nowhere.
+    ScreenWidgets::Fill(banner, kBannerColor);
+    banner.AddComponent<engine::ui::Button>();
     engine::ui::Text& caption = ScreenWidgets::Label(banner, "Simulated banner ad", 40);
     caption.SetColor(engine::Color{0.1f, 0.1f, 0.1f, 1.0f});
     caption.SetRaycastTarget(false);
     banner.SetActive(false);
     view.BannerStrip = &banner;
 
-    engine::GameObject& ad = ScreenWidgets::FullScreen(canvas, "Placeholder Ad");
+    engine::GameObject& ad = ScreenWidgets::Backdrop(canvas, "Placeholder Ad");
     ScreenWidgets::Fill(ad, kAdColor);
     view.CountdownText = &ScreenWidgets::Label(ad, "", 72);
     view.SkipButton =

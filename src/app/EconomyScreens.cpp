@@ -63,7 +63,7 @@ ContentBase& BuildBuyEnergyPopup(engine::GameObject& object) {
                            40);
 
     // Swallows every touch while a video is asked for.
-    engine::GameObject& blocker = ScreenWidgets::FullScreen(object, "Screen Blocker");
+    engine::GameObject& blocker = ScreenWidgets::Backdrop(object, "Screen Blocker");
     ScreenWidgets::Fill(blocker, kBlockerColor);
     blocker.SetActive(false);
     values.rewardedReason = EconomyScreens::EnergyVideoReason;

@@ -43,7 +43,7 @@ constexpr float kCameraSize = 5.0f;
 // A shaded screen with a card, its title and the button back to the main menu.
 template <typename Panel>
 ContentBase& BuildEndPanel(engine::GameObject& object, const std::string& title) {
-    ScreenWidgets::Fill(ScreenWidgets::FullScreen(object, "Shade"), kShadeColor);
+    ScreenWidgets::Fill(ScreenWidgets::Backdrop(object, "Shade"), kShadeColor);
     engine::GameObject& card = ScreenWidgets::Box(object, "Card", {0, 0}, {860, 700});
     ScreenWidgets::Fill(card, ScreenWidgets::kCardColor);
     ScreenWidgets::Label(ScreenWidgets::Box(card, "Title", {0, 180}, {760, 160}), title, 80);
@@ -71,7 +71,7 @@ ContentBase& BuildInGamePanel(engine::GameObject& object) {
 // The card with the title, the score, the bonus gauge with its four areas and swinging arrow, and
 // the multiply and decline buttons.
 ContentBase& BuildVictoryPanel(engine::GameObject& object) {
-    ScreenWidgets::Fill(ScreenWidgets::FullScreen(object, "Shade"), kShadeColor);
+    ScreenWidgets::Fill(ScreenWidgets::Backdrop(object, "Shade"), kShadeColor);
     engine::GameObject& card = ScreenWidgets::Box(object, "Card", {0, 0}, {900, 1100});
     ScreenWidgets::Fill(card, ScreenWidgets::kCardColor);
     VictoryPanel::SceneValues values;
@@ -103,7 +103,7 @@ ContentBase& BuildVictoryPanel(engine::GameObject& object) {
                                                        {400, 110}, ScreenWidgets::kCloseColor);
 
     // Swallows every touch while a video is asked for.
-    engine::GameObject& blocker = ScreenWidgets::FullScreen(object, "Screen Blocker");
+    engine::GameObject& blocker = ScreenWidgets::Backdrop(object, "Screen Blocker");
     ScreenWidgets::Fill(blocker, kShadeColor);
     blocker.SetActive(false);
     values.rewardedReason = "VictoryPanel";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/BannerReserve.h"
 #include "app/ChestScreens.h"
 #include "app/EconomyScreens.h"
 #include "app/LeaderboardScreens.h"
@@ -135,6 +136,7 @@ engine::GameObject& MainMenuCarousel::Build(engine::GameObject& panel) {
     barLayout.SetChildControlHeight(false);
     barLayout.SetChildAlignment(engine::TextAnchor::LowerCenter);
     auto& tabBar = bar.AddComponent<BottomTabButtonsElement>();
+    bar.AddComponent<BannerReserve>();
     // The bar's background sits first, behind the buttons.
     engine::GameObject& background = ScreenWidgets::FullScreen(bar, "Background");
     ScreenWidgets::Fill(background, kBarColor);

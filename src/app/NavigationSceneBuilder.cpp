@@ -36,7 +36,7 @@ Manager& ManagerCanvas(engine::Scene& scene, const std::string& name, int sortin
 
 engine::ui::Image& HiddenFullScreenImage(engine::GameObject& parent, const std::string& name,
                                          engine::Color color) {
-    engine::GameObject& object = ScreenWidgets::FullScreen(parent, name);
+    engine::GameObject& object = ScreenWidgets::Backdrop(parent, name);
     engine::ui::Image& image = ScreenWidgets::Fill(object, color);
     object.SetActive(false);
     return image;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenCover.h"
 #include "engine/ui/Text.h"
 
 engine::GameObject& ScreenWidgets::Box(engine::GameObject& parent, const std::string& name, glm::vec2 center,
@@ -21,6 +22,12 @@ engine::GameObject& ScreenWidgets::Box(engine::GameObject& parent, const std::st
 engine::GameObject& ScreenWidgets::FullScreen(engine::GameObject& parent, const std::string& name) {
     engine::GameObject& object = parent.GetScene().CreateObject(name, &parent.transform());
     engine::ui::RectTransform::Ensure(object).Stretch();
+    return object;
+}
+
+engine::GameObject& ScreenWidgets::Backdrop(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& object = FullScreen(parent, name);
+    object.AddComponent<engine::ui::ScreenCover>();
     return object;
 }
 
@@ -79,7 +86,7 @@ engine::ui::Button& ScreenWidgets::TextButton(engine::GameObject& parent, const 
 std::unique_ptr<RewardedAdTrigger> ScreenWidgets::BlockingRewardedTrigger(engine::GameObject& screen,
                                                                           const std::string& reason) {
     // Swallows every touch while a video is asked for.
-    engine::GameObject& blocker = FullScreen(screen, "Screen Blocker");
+    engine::GameObject& blocker = Backdrop(screen, "Screen Blocker");
     Fill(blocker, {0.0f, 0.0f, 0.0f, 0.0f});
     blocker.SetActive(false);
     RewardedTriggerPipe pipe;

@@ -32,6 +32,9 @@ public:
                                    glm::vec2 size);
     // A box filling its parent.
     static engine::GameObject& FullScreen(engine::GameObject& parent, const std::string& name);
+    // A box over the whole screen, its sides too when the interface keeps to a column: a screen's shade,
+    // a dimmer, a touch blocker.
+    static engine::GameObject& Backdrop(engine::GameObject& parent, const std::string& name);
     static engine::ui::Image& Fill(engine::GameObject& object, engine::Color color);
     static engine::ui::Text& Label(engine::GameObject& parent, const std::string& content, float size);
     // A label in a box of its own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 
 namespace engine {
@@ -14,4 +15,6 @@ public:
 
     // False, with the reason in error, when the file cannot be written.
     static bool Save(engine::Engine& engine, const std::string& path, std::string& error);
+    // The frame drawn at another size.
+    static bool Save(engine::Engine& engine, glm::ivec2 size, const std::string& path, std::string& error);
 };

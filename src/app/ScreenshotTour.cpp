@@ -8,13 +8,13 @@
 #include "app/ContentRegistry.h"
 #include "app/EditorTour.h"
 #include "app/GameScene.h"
-#include "app/Screenshot.h"
 #include "app/TourScreenRequests.h"
 #include "economy/skins/SkinShopTabControl.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "gameplay/GameStateController.h"
@@ -48,8 +48,9 @@ ContentManagerBase& ManagerOf(ContentKind kind) {
 }  // namespace
 
 ScreenshotTour::ScreenshotTour(engine::HeadlessApp& app, std::filesystem::path folder, std::ostream& out,
-                               bool keepEditor)
+                               bool keepEditor, glm::ivec2 screenSize)
     : _app(app),
+      _screenSize(screenSize),
       _pictures(app.GetEngine(), std::move(folder), out),
       _player(app),
       _out(out),
@@ -59,7 +60,7 @@ bool ScreenshotTour::Run(std::string& error) {
     engine::Random::Shared().Reseed(kSeed);
     // The game is laid out as pictured: a picture of another size would leave the layout, and so
     // where taps land, at its size until the next frame.
-    _app.GetEngine().Render().SetScreenSize({Screenshot::kWidth, Screenshot::kHeight});
+    _app.GetEngine().Render().SetScreenSize(_screenSize);
     if (!_pictures.Prepare(error)) return false;
     if (!_player.Start(kSettings, _keepEditor) ||
         GameScenePlayer::ActivePanel() != ContentTypes::MainMenuPanel) {

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <glm/glm.hpp>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 #include "app/ContentKind.h"
 #include "app/GameScenePlayer.h"
+#include "app/Screenshot.h"
 #include "app/TourPictures.h"
 
 namespace engine {
@@ -28,9 +30,15 @@ public:
     // The seed of the dealt balls, so that every tour plays the same games.
     static constexpr std::uint64_t kSeed = 20261227;
 
-    // With the editor kept, the tour ends with the level editor's views.
+    // Pictures the screens at the given size: the phone's portrait screen unless told.
     ScreenshotTour(engine::HeadlessApp& app, std::filesystem::path folder, std::ostream& out,
-                   bool keepEditor = false);
+                   bool keepEditor = false,
+                   glm::ivec2 screenSize = {Screenshot::kWidth, Screenshot::kHeight});
+
+    // Shown each screen, by its picture's name, while it is up.
+    void SetWatcher(std::function<void(const std::string& name)> watcher) {
+        _pictures.SetWatcher(std::move(watcher));
+    }
 
     // False, with the reason in error, when the folder or a picture cannot be written, the game does
     // not start or a screen does not show.
@@ -65,6 +73,7 @@ private:
     void NotShown(const std::string& screen);
 
     engine::HeadlessApp& _app;
+    glm::ivec2 _screenSize;
     TourPictures _pictures;
     GameScenePlayer _player;
     std::ostream& _out;

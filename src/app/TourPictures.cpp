@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include "app/Screenshot.h"
+#include "engine/Engine.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -60,12 +62,13 @@ void TourPictures::RemoveEarlierPictures() const {
 bool TourPictures::Take(const std::string& name, std::string& error) {
     const std::filesystem::path path = _folder / fmt::format("{:02}-{}.png", _taken + 1, name);
     std::string reason;
-    if (!Screenshot::Save(_engine, path.string(), reason)) {
+    if (!Screenshot::Save(_engine, _engine.Render().ScreenSize(), path.string(), reason)) {
         error = fmt::format("the picture \"{}\" cannot be written: {}", path.string(), reason);
         return false;
     }
     ++_taken;
     _out << "wrote " << path.string() << std::endl;
+    if (_watcher) _watcher(name);
     return true;
 }
 

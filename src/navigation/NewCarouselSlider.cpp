@@ -67,9 +67,9 @@ void NewCarouselSlider::OnEnable() {
 }
 
 void NewCarouselSlider::Start() {
-    const float referenceHeight = _scaler ? _scaler->ReferenceResolution().y : 0.0f;
-    const float screenHeight = static_cast<float>(engine::Screen::Height());
-    _scaleFactor = referenceHeight > 0 ? screenHeight / referenceHeight : 1.0f;
+    // The screen height over the reference height wherever the screen is as wide as the reference's
+    // shape or wider; a narrower screen scales by its width, so the scaler's own factor serves both.
+    _scaleFactor = _scaler ? _scaler->ScaleFactorFor(glm::vec2(engine::Screen::Size())) : 1.0f;
     AssignButtonWeight();
     if (_viewRoot) {
         const auto corners = _viewRoot->WorldCorners();

@@ -165,7 +165,8 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
     float top = IsUpper(settings.alignment)   ? boxSize.y
                 : IsLower(settings.alignment) ? blockHeight
                                               : (boxSize.y + blockHeight) * 0.5f;
-    for (const Line& line : lines) {
+    for (size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
+        const Line& line = lines[lineIndex];
         const float baseline = top - line.metrics.ascent;
         const float left = IsLeft(settings.alignment)    ? 0
                            : IsRight(settings.alignment) ? boxSize.x - line.width
@@ -177,7 +178,8 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
             const StyledCharacter& c = rich.characters[p.index];
             const int size = PixelSize(c, baseSize);
             const float pen = left + p.x;
-            TextCharacter out{c.character, c.sourceIndex, {}, {}, {}, nullptr, false, c.linkIndex};
+            TextCharacter out{c.character, c.sourceIndex, static_cast<int>(lineIndex), {}, {}, {}, nullptr,
+                              false,       c.linkIndex};
             for (Color& color : out.colors) color = c.color;
             const GlyphBitmap* glyph = fonts.Bitmap(c.bold, size, c.character);
             const auto& atlas = atlases[{c.bold, size}];

@@ -42,6 +42,8 @@ struct TextCharacter {
     char32_t character;
     // Byte offset of the character in the text given to Build.
     int sourceIndex;
+    // The line it was laid out on, from 0 at the top.
+    int line;
     // Bottom-left, bottom-right, top-right, top-left; box space: origin at the box's bottom-left, pixels.
     glm::vec2 corners[4];
     glm::vec2 uv[4];

@@ -34,15 +34,21 @@ float Canvas::ScaleFactor() const {
     return scaler && scaler->Enabled() ? scaler->ScaleFactorFor(ScreenSize()) : 1.0f;
 }
 
+ScreenRect Canvas::ScreenArea() const {
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    const glm::vec2 screen = ScreenSize();
+    return scaler && scaler->Enabled() ? scaler->AreaFor(screen) : ScreenRect{0, 0, screen.x, screen.y};
+}
+
 void Canvas::FitToScreen() {
     RectTransform* rect = GetComponent<RectTransform>();
     if (!rect || !IsRootCanvas()) return;
     const float scale = ScaleFactor();
-    const glm::vec2 screen = ScreenSize();
+    const ScreenRect area = ScreenArea();
     rect->SetAnchors({0, 0}, {0, 0});
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(screen / scale);
-    rect->SetAnchoredPosition(screen * 0.5f);
+    rect->SetSizeDelta(glm::vec2(area.width, area.height) / scale);
+    rect->SetAnchoredPosition(area.Center());
     transform().SetLocalScale(glm::vec3(scale));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ScreenLayer.h"
 
 namespace engine {
@@ -30,13 +31,15 @@ public:
     bool IsLayer() const;
     float ScaleFactor() const;
     glm::vec2 ScreenSize() const;
+    // Where a root canvas lies on the screen, in pixels: all of it, or the column its scaler keeps.
+    ScreenRect ScreenArea() const;
 
     void DrawScreen(Renderer& renderer) override;
     // The topmost raycast target of this canvas's branch under the point; null when none.
     Graphic* Raycast(glm::vec2 screenPoint);
     // Across every active canvas, the topmost first.
     static Graphic* RaycastAll(glm::vec2 screenPoint);
-    // Fits a root canvas's rectangle to the screen; the canvas does this every frame.
+    // Fits a root canvas's rectangle to its area of the screen; the canvas does this every frame.
     void FitToScreen();
 
 protected:

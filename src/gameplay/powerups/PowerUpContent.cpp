@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/BannerReserve.h"
 #include "ads/RewardedAdTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -53,11 +54,8 @@ engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, glm
 }
 
 template <typename Element>
-Element& BuildButton(engine::GameObject& panel, float x, const Look& look) {
-    engine::GameObject& object = Child(panel, std::string(look.name) + " Button", {x, 0.0f}, kButtonSize);
-    engine::ui::RectTransform& rect = engine::ui::RectTransform::Ensure(object);
-    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    rect.SetAnchoredPosition({x, kBottomOffset});
+Element& BuildButton(engine::GameObject& row, float x, const Look& look) {
+    engine::GameObject& object = Child(row, std::string(look.name) + " Button", {x, 0.0f}, kButtonSize);
     object.AddComponent<engine::ui::Image>().SetColor(kButtonColor);
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
 
@@ -104,7 +102,11 @@ PowerUpContent::Buttons PowerUpContent::Build(engine::GameObject& inGamePanel) {
                     Picture("BombPowerUp", BallArt::SpecialBall(BallSpecialty::Bomb))};
     const Look rainbow{"Rainbow", "Swaps the centre ball for a rainbow ball", ShopItemType::RainbowBall,
                        Picture("RainbowPowerUp", BallArt::SpecialBall(BallSpecialty::Rainbow))};
-    return {BuildButton<UndoElement>(inGamePanel, -kSpacing, undo),
-            BuildButton<PopOneElement>(inGamePanel, 0.0f, bomb),
-            BuildButton<RainbowBallElement>(inGamePanel, kSpacing, rainbow)};
+    engine::GameObject& row = Child(inGamePanel, "Power-Ups", {0.0f, kBottomOffset}, {0.0f, kButtonSize.y});
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Ensure(row);
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, kBottomOffset});
+    row.AddComponent<BannerReserve>();
+    return {BuildButton<UndoElement>(row, -kSpacing, undo), BuildButton<PopOneElement>(row, 0.0f, bomb),
+            BuildButton<RainbowBallElement>(row, kSpacing, rainbow)};
 }

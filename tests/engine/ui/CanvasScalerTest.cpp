@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ScreenCover.h"
 
 using namespace engine::ui;
 
@@ -42,5 +43,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScalerCase{"Reference", {1080, 1920}, 0, 1, {1080, 1920}},
                       ScalerCase{"HalfSizeWindow", {540, 960}, 0, 0.5f, {1080, 1920}},
                       ScalerCase{"TallPhoneMatchingWidth", {1080, 2400}, 0, 1, {1080, 2400}},
-                      ScalerCase{"TallPhoneMatchingHeight", {1080, 2400}, 1, 1.25f, {864, 1920}}),
+                      ScalerCase{"TallPhoneMatchingHeight", {1080, 2400}, 1, 1.25f, {864, 1920}},
+                      // The portrait layout in a column as tall as the screen, in its middle.
+                      ScalerCase{"LandscapeWindowKeepsAColumn", {1280, 720}, 0, 0.375f, {1080, 1920}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A shade under a canvas kept to a column covers the sides of a landscape window too; the canvas
+// itself, and whatever fills it, stays in the column.
+class ScreenCoverTest : public test::UiFixture {};
+
+TEST_F(ScreenCoverTest, ReachesPastTheColumnToTheScreensEdges) {
+    Root().AddComponent<CanvasScaler>();
+    engine::Engine::Current()->Render().SetScreenSize({1280, 720});
+    auto& panel = Box("panel", Root(), {0, 0}, {0, 0});
+    RectTransform::Ensure(panel).Stretch();
+    auto& shade = Box("shade", panel, {0, 0}, {0, 0});
+    RectTransform::Ensure(shade).Stretch();
+    shade.AddComponent<ScreenCover>();
+    app.Step();
+
+    const engine::ScreenRect column = panel.GetComponent<RectTransform>()->ScreenBounds();
+    EXPECT_NEAR(column.x, 437.5f, 0.01);
+    EXPECT_NEAR(column.width, 405.0f, 0.01);
+    const engine::ScreenRect covered = shade.GetComponent<RectTransform>()->ScreenBounds();
+    EXPECT_NEAR(covered.x, 0.0f, 0.01);
+    EXPECT_NEAR(covered.y, 0.0f, 0.01);
+    EXPECT_NEAR(covered.width, 1280.0f, 0.01);
+    EXPECT_NEAR(covered.height, 720.0f, 0.01);
+}
