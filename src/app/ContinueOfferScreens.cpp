@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/IconArt.h"
 #include "gameplay/level/ContinueOfferPopup.h"
 #include "gameplay/level/OutOfMovesClaimButtonElement.h"
 #include "navigation/ContentTypes.h"
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr glm::vec2 kCardSize{860, 1000};
-constexpr engine::Color kMoveColor{0.3f, 0.75f, 0.95f, 1.0f};
-constexpr engine::Color kTimeColor{0.98f, 0.62f, 0.2f, 1.0f};
 
 ContentBase& BuildContinueOfferPopup(engine::GameObject& object) {
     engine::GameObject& card = ScreenWidgets::Box(object, "Card", {0, 0}, kCardSize);
@@ -31,14 +30,16 @@ ContentBase& BuildContinueOfferPopup(engine::GameObject& object) {
     ContinueOfferPopup::SceneValues values;
     values.headerText = &ScreenWidgets::TextBox(card, "Header", {0, 380}, {660, 120}, "", 72);
     values.moveIndicatorImage =
-        &ScreenWidgets::Fill(ScreenWidgets::Box(card, "Move Indicator", {-110, 170}, {180, 180}), kMoveColor);
+        &ScreenWidgets::Icon(card, "Move Indicator", IconArt::Moves(), {-150, 170}, {180, 180});
     values.timeIndicatorImage =
-        &ScreenWidgets::Fill(ScreenWidgets::Box(card, "Time Indicator", {-110, 170}, {180, 180}), kTimeColor);
-    values.plusTextNumber = &ScreenWidgets::TextBox(card, "Plus Number", {110, 170}, {220, 160}, "", 110);
-    values.offerText = &ScreenWidgets::TextBox(card, "Offer", {0, -30}, {760, 100}, "", 48);
+        &ScreenWidgets::Icon(card, "Time Indicator", IconArt::Clock(), {-150, 170}, {180, 180});
+    // Room for "+15" on one line.
+    values.plusTextNumber = &ScreenWidgets::TextBox(card, "Plus Number", {110, 170}, {320, 160}, "", 110);
+    values.plusTextNumber->SetWordWrap(false);
+    values.offerText = &ScreenWidgets::TextBox(card, "Offer", {0, -30}, {760, 100}, "", 42);
 
     engine::ui::Button& claim = ScreenWidgets::TextButton(card, "Claim Button", "Watch video", {0, -280},
-                                                          {560, 200}, ScreenWidgets::kVideoColor);
+                                                          {560, 180}, ScreenWidgets::kVideoColor);
     OutOfMovesClaimButtonElement& element = claim.gameObject().AddComponent<OutOfMovesClaimButtonElement>();
     values.outOfMovesClaimButtonElement = &element;
 

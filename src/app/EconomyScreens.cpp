@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gameplay/IconArt.h"
 #include "navigation/ContentTypes.h"
 
 namespace {
@@ -54,8 +55,10 @@ ContentBase& BuildBuyEnergyPopup(engine::GameObject& object) {
     values.purchaseAmountText = &ScreenWidgets::TextBox(values.purchaseButton->gameObject(),
                                                         "Purchase Amount", {0, 50}, {300, 90}, "", 64);
     values.totalPriceText =
-        &ScreenWidgets::TextBox(values.purchaseButton->gameObject(), "Price", {0, -60}, {300, 80}, "", 48);
+        &ScreenWidgets::TextBox(values.purchaseButton->gameObject(), "Price", {20, -60}, {200, 80}, "", 48);
     values.totalPriceText->SetColor(kCoinColor);
+    ScreenWidgets::Icon(values.purchaseButton->gameObject(), "Coin Icon", IconArt::Coin(), {-75, -60},
+                        {56, 56});
     values.watchAdButton = &OfferButton(card, "Watch Ad Button", {190, -180}, kVideoColor);
     values.adAmountText =
         &ScreenWidgets::TextBox(values.watchAdButton->gameObject(), "Ad Amount", {0, 50}, {300, 90}, "", 64);
@@ -160,25 +163,25 @@ engine::GameObject& EconomyScreens::BuildTopBar(engine::GameObject& panel) {
 
     engine::GameObject& energy = ScreenWidgets::Box(bar, "Energy", {-330, 0}, {340, 110});
     ScreenWidgets::Fill(energy, ScreenWidgets::kCardColor);
-    engine::GameObject& heart = ScreenWidgets::Box(energy, "Energy Icon", {-120, 0}, {90, 90});
-    ScreenWidgets::Fill(heart, kEnergyColor);
-    engine::ui::Text& count = ScreenWidgets::TextBox(heart, "Count", {0, 0}, {90, 90}, "", 56);
-    engine::ui::Text& timer = ScreenWidgets::TextBox(energy, "Timer", {15, 0}, {150, 90}, "", 40);
+    ScreenWidgets::Icon(energy, "Energy Icon", IconArt::Energy(), {-135, 0}, {70, 70});
+    engine::ui::Text& count = ScreenWidgets::TextBox(energy, "Count", {-82, 0}, {44, 90}, "", 52);
+    engine::ui::Text& timer = ScreenWidgets::TextBox(energy, "Timer", {20, 0}, {140, 90}, "", 36);
     energy.AddComponent<EnergyElement>().SetSceneValues(&timer, &count);
     engine::ui::Button& buy =
-        ScreenWidgets::TextButton(energy, "Energy Popup Button", "+", {120, 0}, {80, 80}, kEnergyColor);
+        ScreenWidgets::TextButton(energy, "Energy Popup Button", "+", {128, 0}, {70, 70}, kEnergyColor);
     buy.OnClick.Add([] {
         if (EnergyController* controller = EnergyController::Instance()) controller->OpenBuyEnergyPopup();
     });
 
     engine::GameObject& level = ScreenWidgets::Box(bar, "Level Badge", {0, 0}, {180, 110});
     ScreenWidgets::Fill(level, ScreenWidgets::kCardColor);
+    ScreenWidgets::TextBox(level, "Caption", {0, 33}, {170, 36}, "LEVEL", 26);
     level.AddComponent<LevelTextBehaviour>().SetSceneValues(
-        &ScreenWidgets::TextBox(level, "Level", {0, 0}, {180, 110}, "", 64));
+        &ScreenWidgets::TextBox(level, "Level", {0, -14}, {170, 70}, "", 56));
 
     engine::GameObject& coins = ScreenWidgets::Box(bar, "Coins", {330, 0}, {340, 110});
     ScreenWidgets::Fill(coins, ScreenWidgets::kCardColor);
-    ScreenWidgets::Fill(ScreenWidgets::Box(coins, "Coin Icon", {-120, 0}, {80, 80}), kCoinColor);
+    ScreenWidgets::Icon(coins, "Coin Icon", IconArt::Coin(), {-120, 0}, {80, 80});
     coins.AddComponent<CoinTextBehaviour>().SetSceneValues(
         &ScreenWidgets::TextBox(coins, "Amount", {40, 0}, {220, 90}, "", 56));
     return buy.gameObject();

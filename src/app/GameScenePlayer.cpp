@@ -102,12 +102,23 @@ bool GameScenePlayer::WaitUntilReady() {
 }
 
 bool GameScenePlayer::Throw(const ThrowRule& rule) {
+    if (!Aim(rule)) return false;
+    Release();
+    return true;
+}
+
+bool GameScenePlayer::Aim(const ThrowRule& rule) {
     if (!WaitUntilReady()) return false;
     const std::vector<BallBehaviour*>& ring = Level()->Balls;
     const int n = static_cast<int>(ring.size());
     const int slot = RingMath::Wrap(rule(ring, LevelDriver::CenterBallOf(*Level())->State.BallId), n);
-    ThrowAt(n > 0 ? 360.0f * static_cast<float>(slot) / static_cast<float>(n) : 0.0f);
+    _aimAngle = n > 0 ? 360.0f * static_cast<float>(slot) / static_cast<float>(n) : 0.0f;
+    LevelDriver::AimIn(_app, _aimAngle);
     return true;
+}
+
+bool GameScenePlayer::Release() {
+    return LevelDriver::ReleaseIn(_app, _aimAngle);
 }
 
 std::string GameScenePlayer::PlayToTheEnd(const ThrowRule& rule) {

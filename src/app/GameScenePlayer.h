@@ -50,6 +50,10 @@ public:
     std::string PlayToTheEnd(const ThrowRule& rule);
     // Presses, aims and releases at that angle of the ring; true when the level took the throw.
     bool ThrowAt(float angle);
+    // Waits for the level to take a throw, then presses and drags to where the rule says and holds
+    // there: the aim arrow shows. Release throws; false when the level ended or stood still first.
+    bool Aim(const ThrowRule& rule);
+    bool Release();
 
     // Next to a ball of the centre ball's colour.
     static int NextToItsColour(const std::vector<BallBehaviour*>& ring, BallId centre);
@@ -66,4 +70,5 @@ private:
     void WaitForTheLogin();
 
     engine::HeadlessApp& _app;
+    float _aimAngle = 0.0f;
 };

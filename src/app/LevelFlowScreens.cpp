@@ -1,26 +1,39 @@
 #include "app/LevelFlowScreens.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include <fmt/format.h>
 
 #include "ads/GameRewardedAdTriggerHandler.h"
 #include "app/ContentRegistry.h"
 #include "app/ScreenWidgets.h"
+#include "core/CameraSizeScalerByAspectRatio.h"
 #include "editor/FakeCursor.h"
 #include "engine/GameObject.h"
 #include "engine/LoadHooks.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "gamedata/GameConfig.h"
+#include "gameplay/BallArt.h"
 #include "gameplay/DatabaseController.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameStateController.h"
 #include "gameplay/GameplayMediator.h"
+#include "gameplay/GaugeArt.h"
 #include "gameplay/LevelInfoContainer.h"
 #include "gameplay/balloon/BalloonContent.h"
 #include "gameplay/level/LevelContent.h"
@@ -39,6 +52,18 @@ namespace {
 constexpr engine::Color kShadeColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr float kCameraHeight = 10.0f;
 constexpr float kCameraSize = 5.0f;
+// The gauge's band between these radii around the arrow's pivot, in the card's units; the needle reaches
+// into the band.
+constexpr glm::vec2 kGaugePivot{0, -80};
+constexpr float kGaugeInner = 170.0f;
+constexpr float kGaugeOuter = 300.0f;
+constexpr float kGaugeLabelRadius = 245.0f;
+// The needle's square picture, the needle up its middle.
+constexpr glm::vec2 kNeedleSize{215.0f, 215.0f};
+constexpr engine::Color kAreaColors[] = {{0.95f, 0.77f, 0.2f, 1.0f},
+                                         {0.3f, 0.65f, 0.95f, 1.0f},
+                                         {0.9f, 0.35f, 0.55f, 1.0f},
+                                         {0.6f, 0.4f, 0.95f, 1.0f}};
 
 // A shaded screen with a card, its title and the button back to the main menu.
 template <typename Panel>
@@ -68,6 +93,44 @@ ContentBase& BuildInGamePanel(engine::GameObject& object) {
     return object.AddComponent<InGamePanel>();
 }
 
+// The bonus gauge: a tile over the angles each area pays for, with its caption, and the arrow
+// swinging on its pivot from 105 degrees (left) through the top to -105 (right).
+void BuildGauge(engine::GameObject& card, VictoryPanel::SceneValues& values) {
+    engine::GameObject& gauge = ScreenWidgets::Box(card, "Gauge", kGaugePivot, {0, 0});
+    const auto rainbow =
+        engine::Sprite::FromImage("RainbowBall", BallArt::SpecialBall(BallSpecialty::Rainbow));
+    const std::vector<BonusArea> areas =
+        VictoryPanel::Areas(static_cast<float>(GameConfig::Instance().BonusRainbowBallRewardAmount.Value()));
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const BonusArea& area = areas[i];
+        const bool balls = area.BonusType == BonusType::BallReward;
+        const std::string caption = balls ? "Balls" : fmt::format("x{}", area.RewardAmount);
+        engine::ui::Image& tile = ScreenWidgets::Icon(
+            gauge, "Area " + caption,
+            GaugeArt::Tile(area.BonusAreaStart, area.BonusAreaEnd, kGaugeInner / kGaugeOuter, 1.0f), {0, 0},
+            glm::vec2(2.0f * kGaugeOuter));
+        tile.SetColor(kAreaColors[i % std::size(kAreaColors)]);
+        // Upright, in the middle of the tile, beyond the needle's tip.
+        const float middle = glm::radians((area.BonusAreaStart + area.BonusAreaEnd) * 0.5f);
+        const glm::vec2 place = kGaugeLabelRadius * glm::vec2(-std::sin(middle), std::cos(middle));
+        if (balls)
+            ScreenWidgets::Icon(tile.gameObject(), "Rainbow Ball", rainbow, place, {80, 80});
+        else
+            ScreenWidgets::Label(ScreenWidgets::Box(tile.gameObject(), "Caption", place, {120, 70}), caption,
+                                 50)
+                .SetBold(true);
+    }
+    engine::GameObject& pivot = ScreenWidgets::Box(gauge, "Arrow Pivot", {0, 0}, {0, 0});
+    engine::ui::Image& arrow = ScreenWidgets::Icon(pivot, "Arrow", GaugeArt::Needle(), {0, 0}, kNeedleSize);
+    // Turning about the hub at the foot of the needle.
+    arrow.Rect()->SetPivot({0.5f, GaugeArt::kHubHeight});
+    values.gauge = &pivot.transform();
+    // What the rainbow tile gives, beside its picture.
+    engine::GameObject& legend = ScreenWidgets::Box(card, "Ball Reward", {0, kGaugePivot.y - 125}, {800, 50});
+    ScreenWidgets::Icon(legend, "Rainbow Ball", rainbow, {-260, 0}, {50, 50});
+    values.ballRewardText = &ScreenWidgets::Label(legend, "", 34);
+}
+
 // The card with the title, the score, the bonus gauge with its four areas and swinging arrow, and
 // the multiply and decline buttons.
 ContentBase& BuildVictoryPanel(engine::GameObject& object) {
@@ -79,27 +142,12 @@ ContentBase& BuildVictoryPanel(engine::GameObject& object) {
     values.pointsText =
         &ScreenWidgets::Label(ScreenWidgets::Box(card, "Points", {0, 300}, {840, 120}), "", 96);
 
-    engine::GameObject& gaugeFrame = ScreenWidgets::Box(card, "Gauge", {0, -20}, {640, 340});
-    constexpr engine::Color kAreaColors[] = {{0.95f, 0.77f, 0.2f, 1.0f},
-                                             {0.3f, 0.65f, 0.95f, 1.0f},
-                                             {0.9f, 0.35f, 0.55f, 1.0f},
-                                             {0.6f, 0.4f, 0.95f, 1.0f}};
-    constexpr const char* kAreaCaptions[] = {"x3", "x5", "x10", "Balls"};
-    for (int i = 0; i < 4; ++i) {
-        engine::GameObject& area =
-            ScreenWidgets::Box(gaugeFrame, std::string("Area ") + kAreaCaptions[i],
-                               {-240.0f + 160.0f * static_cast<float>(i), 110}, {150, 90});
-        ScreenWidgets::Fill(area, kAreaColors[i]);
-        ScreenWidgets::Label(area, kAreaCaptions[i], 44);
-    }
-    engine::GameObject& pivot = ScreenWidgets::Box(gaugeFrame, "Arrow Pivot", {0, -130}, {20, 20});
-    ScreenWidgets::Fill(ScreenWidgets::Box(pivot, "Arrow", {0, 110}, {24, 220}), ScreenWidgets::kTextColor);
-    values.gauge = &pivot.transform();
+    BuildGauge(card, values);
 
     values.multiplyButton =
-        &ScreenWidgets::TextButton(card, "Multiply Button", "Multiply", {0, -300}, {520, 150});
+        &ScreenWidgets::TextButton(card, "Multiply Button", "Multiply", {0, -330}, {520, 150});
     // Named as the other end panels' claim button: declining is this panel's way back.
-    values.noThanksButton = &ScreenWidgets::TextButton(card, "Claim Button", "No, thanks", {0, -450},
+    values.noThanksButton = &ScreenWidgets::TextButton(card, "Claim Button", "No, thanks", {0, -470},
                                                        {400, 110}, ScreenWidgets::kCloseColor);
 
     // Swallows every touch while a video is asked for.
@@ -144,6 +192,10 @@ void LevelFlowScreens::Build(engine::Scene& scene) {
     engine::Camera& lens = camera.AddComponent<engine::Camera>();
     lens.SetOrthographic(true);
     lens.SetOrthographicSize(kCameraSize);
+    // A screen narrower than the portrait one sees more above and below, so the ring and its thorns
+    // keep their width on it; a wider one sees more at the sides.
+    camera.AddComponent<CameraSizeScalerByAspectRatio>().SetModifier(
+        [](float difference) { return difference < 0.0f ? kCameraSize / (1.0f + difference) : 0.0f; });
 
     GameController::SceneValues values;
     values.slider = scene.FindObjectOfType<NewCarouselSlider>(true);

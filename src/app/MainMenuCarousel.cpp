@@ -16,6 +16,7 @@
 #include "economy/ProfileController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "gameplay/IconArt.h"
 #include "navigation/BottomTabButtonsElement.h"
 #include "navigation/ButtonAnimator.h"
 #include "navigation/CarouselButtonBehaviour.h"
@@ -47,14 +49,16 @@ struct PageLook {
     const char* title;
     const char* caption;
     engine::Color color;
+    // The tab's picture, tinted by the tab's state.
+    std::shared_ptr<engine::Image> (*icon)();
 };
 
 // In their order from the left.
 constexpr std::array<PageLook, 4> kPages{{
-    {"Shop", "Shop", "Shop", {0.2f, 0.16f, 0.3f, 1.0f}},
-    {"Leaderboard", "Leaderboard", "Ranks", {0.13f, 0.22f, 0.3f, 1.0f}},
-    {"Game", "Ring Balls", "Play", ScreenWidgets::kPanelColor},
-    {"SkinShop", "Skin Shop", "Skins", {0.24f, 0.15f, 0.2f, 1.0f}},
+    {"Shop", "Shop", "Shop", {0.2f, 0.16f, 0.3f, 1.0f}, &IconArt::BagShape},
+    {"Leaderboard", "Leaderboard", "Ranks", {0.13f, 0.22f, 0.3f, 1.0f}, &IconArt::TrophyShape},
+    {"Game", "Ring Balls", "Play", ScreenWidgets::kPanelColor, &IconArt::PlayShape},
+    {"SkinShop", "Skin Shop", "Skins", {0.24f, 0.15f, 0.2f, 1.0f}, &IconArt::BallShape},
 }};
 
 engine::ui::RectTransform& Rect(engine::GameObject& object) {
@@ -90,7 +94,10 @@ CarouselButtonBehaviour& BuildTabButton(engine::GameObject& bar, const PageLook&
     for (bool active : {false, true}) {
         engine::GameObject& icon =
             ScreenWidgets::Box(object, active ? "Active Icon" : "Inactive Icon", {0, 10}, {70, 70});
-        ScreenWidgets::Fill(icon, active ? kActiveIconColor : kInactiveIconColor).SetRaycastTarget(false);
+        engine::ui::Image& picture =
+            ScreenWidgets::Fill(icon, active ? kActiveIconColor : kInactiveIconColor);
+        picture.SetSprite(engine::Sprite::FromImage(look.name, look.icon()));
+        picture.SetRaycastTarget(false);
         (active ? animator->ActiveIcon : animator->InactiveIcon) = &icon;
     }
     engine::GameObject& label = ScreenWidgets::Box(object, "Caption", {0, 0}, {300, 50});

@@ -1,9 +1,12 @@
 #include "app/ScreenWidgets.h"
 
+#include <algorithm>
+
 #include "ads/GameRewardedAdTriggerHandler.h"
 #include "ads/RewardedAdTrigger.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -35,6 +38,21 @@ engine::ui::Image& ScreenWidgets::Fill(engine::GameObject& object, engine::Color
     engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
     image.SetColor(color);
     return image;
+}
+
+engine::ui::Image& ScreenWidgets::Icon(engine::GameObject& parent, const std::string& name,
+                                       std::shared_ptr<const engine::Sprite> sprite, glm::vec2 center,
+                                       glm::vec2 size) {
+    engine::ui::Image& image = Box(parent, name, center, size).AddComponent<engine::ui::Image>();
+    image.SetSprite(std::move(sprite));
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::ui::Image& ScreenWidgets::Icon(engine::GameObject& parent, const std::string& name,
+                                       std::shared_ptr<const engine::Image> picture, glm::vec2 center,
+                                       glm::vec2 size) {
+    return Icon(parent, name, engine::Sprite::FromImage(name, std::move(picture)), center, size);
 }
 
 engine::ui::Text& ScreenWidgets::Label(engine::GameObject& parent, const std::string& content, float size) {
@@ -79,7 +97,12 @@ engine::ui::Button& ScreenWidgets::TextButton(engine::GameObject& parent, const 
     engine::GameObject& object = Box(parent, name, center, size);
     Fill(object, color);
     engine::ui::Button& button = object.AddComponent<engine::ui::Button>();
-    Label(object, caption, size.y * 0.45f);
+    // One line, inside margins: a long caption shrinks rather than reach the edges.
+    engine::ui::Text& label = Label(object, caption, size.y * 0.45f);
+    label.SetWordWrap(false);
+    label.SetAutoSize(true, kSmallestCaption, size.y * 0.45f);
+    const float margin = std::max(kButtonMargin, size.x * 0.08f);
+    label.Rect()->SetSizeDelta({-2.0f * margin, 0.0f});
     return button;
 }
 

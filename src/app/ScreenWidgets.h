@@ -8,6 +8,8 @@
 
 namespace engine {
 class GameObject;
+class Image;
+struct Sprite;
 namespace ui {
 class Button;
 class Image;
@@ -26,6 +28,9 @@ public:
     static constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kCoinColor{0.98f, 0.78f, 0.2f, 1.0f};
     static constexpr engine::Color kVideoColor{0.25f, 0.5f, 0.9f, 1.0f};
+    // A button's caption keeps at least this much from its sides, and shrinks no further than this.
+    static constexpr float kButtonMargin = 12.0f;
+    static constexpr float kSmallestCaption = 16.0f;
 
     // A box centred at the offset from its parent's centre.
     static engine::GameObject& Box(engine::GameObject& parent, const std::string& name, glm::vec2 center,
@@ -36,6 +41,13 @@ public:
     // a dimmer, a touch blocker.
     static engine::GameObject& Backdrop(engine::GameObject& parent, const std::string& name);
     static engine::ui::Image& Fill(engine::GameObject& object, engine::Color color);
+    // A picture in a box centred at the offset from its parent's centre; it takes no taps.
+    static engine::ui::Image& Icon(engine::GameObject& parent, const std::string& name,
+                                   std::shared_ptr<const engine::Sprite> sprite, glm::vec2 center,
+                                   glm::vec2 size);
+    static engine::ui::Image& Icon(engine::GameObject& parent, const std::string& name,
+                                   std::shared_ptr<const engine::Image> picture, glm::vec2 center,
+                                   glm::vec2 size);
     static engine::ui::Text& Label(engine::GameObject& parent, const std::string& content, float size);
     // A label in a box of its own.
     static engine::ui::Text& TextBox(engine::GameObject& parent, const std::string& name, glm::vec2 center,
@@ -46,6 +58,7 @@ public:
     // A text on a box of its own, the box named for what the text shows.
     static engine::ui::Text& NamedText(engine::GameObject& parent, const std::string& name, glm::vec2 center,
                                        glm::vec2 size, const std::string& content, float fontSize);
+    // A button with its caption on one line, inside margins.
     static engine::ui::Button& TextButton(engine::GameObject& parent, const std::string& name,
                                           const std::string& caption, glm::vec2 center, glm::vec2 size,
                                           engine::Color color = kButtonColor);

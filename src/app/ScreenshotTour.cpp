@@ -164,11 +164,13 @@ bool ScreenshotTour::OpenPage(NewCarouselSlider& slider, CarouselPage& page) {
 bool ScreenshotTour::LostLevel(std::string& error) {
     if (!StartLevel(error)) return false;
     for (int i = 0; i < kMidLevelThrows; ++i) _player.Throw(&GameScenePlayer::AwayFromItsColour);
-    if (!_player.WaitUntilReady()) {
+    // Pictured aiming, with the arrow out; the release is one more throw.
+    if (!_player.Aim(&GameScenePlayer::AwayFromItsColour)) {
         error = "the level ended or stood still in its first throws";
         return false;
     }
     if (!_pictures.Take("in-game", error)) return false;
+    _player.Release();
 
     // Down to the last move or second, which the level then loses as a player would.
     GameStateController* state = GameStateController::Instance();
@@ -214,10 +216,9 @@ bool ScreenshotTour::WonLevel(std::string& error) {
 bool ScreenshotTour::RegisteredScreens(std::string& error) {
     const ContentRegistry registry = GameScene::Content();
     for (const ContentRegistry::Entry& entry : registry.Entries()) {
-        // The continue offer is pictured where the game shows it, after the loss, and the player info
-        // overlay on the row tapped on the leaderboard page; the leaderboard popup needs leaderboards.
-        if (entry.Kind == ContentKind::Panel || entry.ContentType == ContentTypes::ContinueOfferPopup ||
-            entry.ContentType == ContentTypes::PlayerInfoOverlay ||
+        // The player info overlay is pictured on the row tapped on the leaderboard page; the leaderboard
+        // popup needs leaderboards.
+        if (entry.Kind == ContentKind::Panel || entry.ContentType == ContentTypes::PlayerInfoOverlay ||
             (entry.ContentType == ContentTypes::LeaderboardPopup && !LeaderboardControllerOmbra::IsEnabled()))
             continue;
         if (!ShowScreen(entry.Kind, entry.ContentType, error)) return false;

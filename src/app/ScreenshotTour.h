@@ -22,9 +22,10 @@ class NewCarouselSlider;
 
 // Takes a picture of each screen of the game scene, headless and with the reward chests switched on:
 // the main menu's pages (with the player info overlay of a leaderboard row while leaderboards run),
-// the first level mid-play, its continue offer and defeat after a loss, the victory after a win, then
-// every other registered popup and overlay, asked for through the navigation (a few a second time,
-// after a tap on one of their buttons); with the editor kept, the editor's views last.
+// the first level mid-play (aiming), its continue offer and defeat after a loss, the victory after a win,
+// then every other registered popup and overlay, asked for through the navigation (a few a second time,
+// after a tap on one of their buttons; the continue offer again, for time); with the editor kept, the
+// editor's views last.
 class ScreenshotTour {
 public:
     // The seed of the dealt balls, so that every tour plays the same games.

@@ -34,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gameplay/IconArt.h"
 #include "platform/billing/SandboxStore.h"
 #include "platform/billing/StoreCatalog.h"
 #include "services/GameSetup.h"
@@ -69,7 +70,6 @@ const std::vector<ShopEntry>& Entries() {
     return entries;
 }
 
-constexpr engine::Color kCoinColor{0.98f, 0.78f, 0.15f, 1.0f};
 constexpr engine::Color kOfferColor{0.85f, 0.35f, 0.6f, 1.0f};
 constexpr int kCoinFlySortingOrder = 30;
 constexpr int kCrystalCount = 10;
@@ -82,7 +82,7 @@ std::pair<std::string, std::string> Affixes(ShopItemType type) {
         case ShopItemType::Undo:
             return {"Undo x", ""};
         case ShopItemType::PopOne:
-            return {"Pop x", ""};
+            return {"Bomb x", ""};
         case ShopItemType::RainbowBall:
             return {"Rainbow x", ""};
         case ShopItemType::Energy:
@@ -123,7 +123,7 @@ void BuildCard(engine::GameObject& page, const ShopEntry& entry, float y) {
         element.ElementDictionary[type] =
             &ContentView(card, "Content " + std::to_string(static_cast<int>(type)),
                          {-460 + width * (static_cast<float>(i) + 0.5f), -40}, {width, 60}, Affixes(type),
-                         entry.content.size() > 1 ? 30.0f : 40.0f);
+                         entry.content.size() > 1 ? 26.0f : 40.0f);
     }
     if (HasFlag(entry.type, PurchaseType::CoinPack))
         ContentView(card, kBonusName, {95, 0}, {240, 70}, {"", "% more"}, 34);
@@ -177,12 +177,14 @@ ContentBase& BuildBuyCoinPopup(engine::GameObject& object) {
 // The texts and picture of a coin sale on a card; returns the buy button.
 engine::ui::Button& BuildItemSale(engine::GameObject& card, ItemSaleView& view) {
     view.itemNameText = &TextIn(card, "Name", {0, 180}, {700, 80}, 56);
-    engine::GameObject& picture = ScreenWidgets::Box(card, "Image", {-220, 40}, {160, 160});
-    view.itemImage = &ScreenWidgets::Fill(picture, kCoinColor);
+    view.itemImage =
+        &ScreenWidgets::Icon(card, "Image", std::shared_ptr<const engine::Sprite>(), {-220, 40}, {160, 160});
     view.itemAmountText = &TextIn(card, "Amount", {80, 40}, {300, 100}, 64);
     view.itemDescriptionText = &TextIn(card, "Description", {0, -90}, {760, 90}, 36);
     engine::ui::Button& buy = ScreenWidgets::TextButton(card, "Purchase Button", "", {0, -250}, {420, 140});
     view.itemPriceText = &CaptionOf(buy);
+    // Paid in coins.
+    ScreenWidgets::Icon(buy.gameObject(), "Coin Icon", IconArt::Coin(), {-140, 0}, {80, 80});
     return buy;
 }
 
@@ -237,10 +239,13 @@ MovingCrystalAnimator& BuildCoinFly(engine::Scene& scene) {
     root.AddComponent<engine::ui::Canvas>().SetSortingOrder(kCoinFlySortingOrder);
     engine::GameObject& object = ScreenWidgets::Box(root, "Coin Fly", {0, 0}, {0, 0});
     MovingCrystalAnimator& animator = object.AddComponent<MovingCrystalAnimator>();
+    const auto coinSprite = engine::Sprite::FromImage("Coin", IconArt::Coin());
     for (int i = 0; i < kCrystalCount; ++i) {
         engine::GameObject& crystal =
             ScreenWidgets::Box(object, "Coin " + std::to_string(i), {0, 0}, {60, 60});
-        ScreenWidgets::Fill(crystal, kCoinColor).SetRaycastTarget(false);
+        engine::ui::Image& coin = crystal.AddComponent<engine::ui::Image>();
+        coin.SetSprite(coinSprite);
+        coin.SetRaycastTarget(false);
         crystal.SetActive(false);
         animator._crystals.emplace_back(&crystal);
     }
@@ -281,10 +286,11 @@ void ShopScreens::BuildShopPage(engine::GameObject& shopPage) {
     offer.OnClick.Add([] {
         if (ShopController* shop = ShopController::Instance()) shop->OpenSpecialOfferPopup();
     });
-    float y = 370.0f;
+    // Clear of the tab bar, raised over a banner.
+    float y = 380.0f;
     for (const ShopEntry& entry : Entries()) {
         BuildCard(shopPage, entry, y);
-        y -= 185.0f;
+        y -= 178.0f;
     }
 }
 

@@ -15,8 +15,10 @@
 #include "economy/shop/ShopController.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "gamedata/GameConfig.h"
 #include "gamedata/ItemSale.h"
 #include "gameplay/UndoElement.h"
+#include "gameplay/level/ContinueOfferPopupParams.h"
 #include "leaderboards/LeaderboardMode.h"
 #include "leaderboards/LeaderboardPopupParamsOmbra.h"
 #include "leaderboards/LeagueReward.h"
@@ -80,6 +82,12 @@ const std::map<std::string, std::function<void()>>& PopupOpeners() {
          }},
         {ContentTypes::LeaderboardPopup,
          [] { RegisterPopup(std::make_shared<LeaderboardPopupParamsOmbra>()); }},
+        // The loss pictured the moves offer; this is the offer of a countdown level.
+        {ContentTypes::ContinueOfferPopup,
+         [] {
+             RegisterPopup(std::make_shared<ContinueOfferPopupParams>(
+                 GameConfig::Instance().ContinueTimeAmount.Value(), ContinueOfferType::Time));
+         }},
         {InformationPopupParams::DefaultContentType,
          [] {
              RegisterPopup(std::make_shared<InformationPopupParams>(InformationType::NoConnection, true));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 
+#include "gameplay/ArtShapes.h"
 #include "gameplay/Painter.h"
 
 namespace {
@@ -12,6 +14,8 @@ constexpr engine::Color kGold{0.98f, 0.78f, 0.2f, 1};
 constexpr engine::Color kDarkGold{0.72f, 0.5f, 0.08f, 1};
 constexpr engine::Color kSilver{0.8f, 0.84f, 0.9f, 1};
 constexpr engine::Color kHeart{0.93f, 0.3f, 0.45f, 1};
+// Points per pixel along each axis of the interface's own icons, for smooth edges.
+constexpr int kSamples = 2;
 
 float Box(float x, float y, float cx, float cy, float halfWidth, float halfHeight) {
     return std::max(std::abs(x - cx) - halfWidth, std::abs(y - cy) - halfHeight);
@@ -91,6 +95,28 @@ engine::Color OpenLid(const ChestLook& look, float x, float y) {
     return Painter::kClear;
 }
 
+// A heart: two lobes over a point; nearly a distance, negative inside.
+float HeartDistance(float x, float y) {
+    const float lobes = std::hypot(std::abs(x) - 0.38f, y - 0.25f) - 0.44f;
+    const float point = std::abs(x) + std::max(0.0f, -y) * 0.95f - 0.82f + std::max(0.0f, y) * 2.0f;
+    return std::min(lobes, std::max(point, y - 0.3f));
+}
+
+// Lighter towards the top left, as lit from there.
+engine::Color Lit(engine::Color base, float x, float y) {
+    return Painter::Scale(base, 1.1f - 0.25f * std::hypot(x + 0.4f, y - 0.4f));
+}
+
+// The shape (negative inside) in white, for the image's tint.
+std::shared_ptr<engine::Image> Silhouette(float (*shape)(glm::vec2)) {
+    return Painter::Paint(
+        IconArt::kSize,
+        [shape](float x, float y) {
+            return shape({x, y}) > 0 ? Painter::kClear : Painter::kWhite;
+        },
+        kSamples);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Image> IconArt::Chest(RewardChestType type, bool open) {
@@ -114,10 +140,7 @@ std::shared_ptr<engine::Image> IconArt::Coin() {
 
 std::shared_ptr<engine::Image> IconArt::InfiniteEnergy() {
     return Painter::Paint(kSize, [](float x, float y) {
-        // A heart: two lobes over a point.
-        const float lobes = std::hypot(std::abs(x) - 0.38f, y - 0.25f) - 0.44f;
-        const float point = std::abs(x) + std::max(0.0f, -y) * 0.95f - 0.82f + std::max(0.0f, y) * 2.0f;
-        const float heart = std::min(lobes, std::max(point, y - 0.3f));
+        const float heart = HeartDistance(x, y);
         // The sign of infinity: a lemniscate, drawn where its level set is near.
         const float a2 = 0.2f;
         const float cy = y + 0.05f;
@@ -149,5 +172,122 @@ std::shared_ptr<engine::Image> IconArt::Undo() {
         const bool head = InTriangle(x, y, ex + 0.36f * tx, ey + 0.36f * ty, ex + 0.3f * rx, ey + 0.3f * ry,
                                      ex - 0.3f * rx, ey - 0.3f * ry);
         return Painter::Framed(head ? -1.0f : ring, 0.07f, arrow);
+    });
+}
+
+std::shared_ptr<engine::Image> IconArt::Energy() {
+    return Painter::Paint(
+        kSize,
+        [](float x, float y) { return Painter::Framed(HeartDistance(x, y), 0.08f, Lit(kHeart, x, y)); },
+        kSamples);
+}
+
+std::shared_ptr<engine::Image> IconArt::Star() {
+    return Painter::Paint(
+        kSize,
+        [](float x, float y) {
+            if (InStar(x, y, 0, -0.06f, 0.86f)) return Lit({1.0f, 0.82f, 0.2f, 1}, x, y);
+            return InStar(x, y, 0, -0.06f, 0.98f) ? Painter::kInk : Painter::kClear;
+        },
+        kSamples);
+}
+
+std::shared_ptr<engine::Image> IconArt::Hand() {
+    return Painter::Paint(
+        kSize,
+        [](float x, float y) {
+            const glm::vec2 p(x, y);
+            const float palm = ArtShapes::RoundedBox(p, {0.05f, -0.42f}, {0.42f, 0.42f}, 0.22f);
+            const float finger = ArtShapes::RoundedBox(p, {-0.2f, 0.28f}, {0.14f, 0.56f}, 0.14f);
+            const float thumb = ArtShapes::Segment(p, {-0.36f, -0.36f}, {-0.66f, -0.02f}, 0.26f);
+            const float knuckles = std::min(ArtShapes::Circle(p, {0.06f, 0.0f}, 0.14f),
+                                            ArtShapes::Circle(p, {0.3f, -0.04f}, 0.13f));
+            // The folded fingers show as a line across the back of the hand.
+            const bool crease = std::abs(y + 0.16f) < 0.025f && x > -0.05f && x < 0.4f;
+            return Painter::Framed(std::min({palm, finger, thumb, knuckles}), 0.08f,
+                                   crease ? Painter::kInk : Lit({1.0f, 0.84f, 0.68f, 1}, x, y));
+        },
+        kSamples);
+}
+
+std::shared_ptr<engine::Image> IconArt::Clock() {
+    return Painter::Paint(
+        kSize,
+        [](float x, float y) {
+            const glm::vec2 p(x, y);
+            const float hands = std::min(ArtShapes::Segment(p, {0, 0}, {0, 0.56f}, 0.12f),
+                                         ArtShapes::Segment(p, {0, 0}, {0.4f, 0.0f}, 0.12f));
+            const bool ink = hands < 0 || glm::length(p) > 0.72f;
+            return Painter::Framed(ArtShapes::Circle(p, {0, 0}, 0.84f), 0.08f,
+                                   ink ? Painter::kInk : Lit({0.98f, 0.95f, 0.88f, 1}, x, y));
+        },
+        kSamples);
+}
+
+std::shared_ptr<engine::Image> IconArt::Moves() {
+    return Painter::Paint(
+        kSize,
+        [](float x, float y) {
+            const glm::vec2 p(x, y);
+            const float ball = ArtShapes::Circle(p, {0.28f, 0.28f}, 0.52f);
+            float trail = ball;
+            for (float offset : {-0.3f, 0.0f, 0.3f}) {
+                const glm::vec2 side = offset * glm::vec2(0.7071f, -0.7071f);
+                trail = std::min(trail, ArtShapes::Segment(p, glm::vec2(-0.1f, -0.1f) + side,
+                                                           glm::vec2(-0.7f, -0.7f) + side, 0.1f));
+            }
+            const engine::Color face =
+                ball < 0 ? Lit({0.3f, 0.75f, 0.95f, 1}, x, y) : engine::Color{0.75f, 0.85f, 1, 1};
+            return Painter::Framed(trail, 0.08f, face);
+        },
+        kSamples);
+}
+
+std::shared_ptr<engine::Image> IconArt::Check() {
+    return Painter::Paint(
+        kSize,
+        [](float x, float y) {
+            const glm::vec2 p(x, y);
+            const float tick = std::min(ArtShapes::Segment(p, {-0.42f, 0.02f}, {-0.12f, -0.3f}, 0.2f),
+                                        ArtShapes::Segment(p, {-0.12f, -0.3f}, {0.44f, 0.36f}, 0.2f));
+            return Painter::Framed(ArtShapes::Circle(p, {0, 0}, 0.84f), 0.08f,
+                                   tick < 0 ? Painter::kWhite : Lit({0.2f, 0.72f, 0.35f, 1}, x, y));
+        },
+        kSamples);
+}
+
+std::shared_ptr<engine::Image> IconArt::PlayShape() {
+    return Silhouette([](glm::vec2 p) {
+        return ArtShapes::Polygon(p, {{-0.55f, 0.75f}, {-0.55f, -0.75f}, {0.75f, 0.0f}}) - 0.06f;
+    });
+}
+
+std::shared_ptr<engine::Image> IconArt::BagShape() {
+    return Silhouette([](glm::vec2 p) {
+        const float bag = ArtShapes::RoundedBox(p, {0.0f, -0.2f}, {0.72f, 0.62f}, 0.14f);
+        // The top half of a ring.
+        const float handle =
+            std::max(std::abs(ArtShapes::Circle(p, {0.0f, 0.42f}, 0.34f)) - 0.08f, 0.42f - p.y);
+        return std::min(bag, handle);
+    });
+}
+
+std::shared_ptr<engine::Image> IconArt::TrophyShape() {
+    return Silhouette([](glm::vec2 p) {
+        const float cup = ArtShapes::Polygon(
+            p, {{-0.6f, 0.8f}, {0.6f, 0.8f}, {0.4f, 0.05f}, {0.12f, -0.1f}, {-0.12f, -0.1f}, {-0.4f, 0.05f}});
+        const float stem = ArtShapes::RoundedBox(p, {0.0f, -0.38f}, {0.1f, 0.3f}, 0.02f);
+        const float base = ArtShapes::RoundedBox(p, {0.0f, -0.78f}, {0.45f, 0.12f}, 0.05f);
+        const float handles = std::min(std::abs(ArtShapes::Circle(p, {-0.6f, 0.45f}, 0.25f)),
+                                       std::abs(ArtShapes::Circle(p, {0.6f, 0.45f}, 0.25f))) -
+                              0.07f;
+        return std::min({cup, stem, base, handles});
+    });
+}
+
+std::shared_ptr<engine::Image> IconArt::BallShape() {
+    return Silhouette([](glm::vec2 p) {
+        // A ball with a shine cut out of it.
+        return std::max(ArtShapes::Circle(p, {0, 0}, 0.82f), -ArtShapes::Circle(p, {-0.3f, 0.3f}, 0.16f));
     });
 }

@@ -17,6 +17,8 @@ public:
     static constexpr engine::Color kInk{0.1f, 0.1f, 0.1f, 1};
 
     static std::shared_ptr<engine::Image> Paint(int size, const Shader& shader);
+    // With samples × samples points per pixel, averaged for smooth edges.
+    static std::shared_ptr<engine::Image> Paint(int size, const Shader& shader, int samples);
     // The colour's red, green and blue times k.
     static engine::Color Scale(engine::Color c, float k);
     static engine::Color Mix(engine::Color a, engine::Color b, float t);

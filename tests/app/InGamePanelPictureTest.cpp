@@ -1,7 +1,10 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "GameSceneSupport.h"
 #include "app/GameScenePlayer.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessApp.h"
@@ -11,7 +14,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
 #include "gameplay/GameController.h"
+#include "gameplay/GameStateController.h"
+#include "gameplay/LevelArt.h"
+#include "gameplay/LevelBehaviour.h"
 #include "gameplay/score/ScoreTextBehaviour.h"
 #include "navigation/ContentTypes.h"
 
@@ -59,6 +67,51 @@ TEST_F(InGamePanelPictureTest, TheScoreBarIsDrawnOverTheLevel) {
     const engine::Color aboveBar = at(bar + glm::vec2(200.0f, 100.0f));
     EXPECT_NEAR(inBar.b, 0.36f, 0.03f) << "the score bar";
     EXPECT_LT(aboveBar.b, 0.3f) << "the level's background";
+}
+
+// Saved as in-game-danger.png for a look: from 19 balls on, the thorns around the ring glow red.
+TEST_F(InGamePanelPictureTest, ARingNearItsLimitTurnsTheThornsRed) {
+    GameStateController* state = GameStateController::Instance();
+    ASSERT_NE(state, nullptr);
+    // 18 balls, no two neighbours alike; a throw between balls of other colours makes 19.
+    GameState& ring = state->GameInfo()->CurrentState;
+    std::vector<BallState>& balls = ring.Balls;
+    balls.clear();
+    const BallId colours[] = {BallId::Yellow, BallId::Green, BallId::Blue, BallId::Orange};
+    for (int i = 0; i < 18; ++i) {
+        BallState ball;
+        ball.BallId = colours[i % 4];
+        ball.IdDefinition = BallIdDefinition::Specified;
+        balls.push_back(ball);
+    }
+    ring.PlacedBallCount = static_cast<int>(balls.size());
+    state->UpdateState(StateUpdateMode::Initialize);
+    ASSERT_TRUE(player.WaitUntilReady());
+    const engine::SpriteRenderer* thorns =
+        game_scene::FindNamed<engine::SpriteRenderer>(app.GetScene(), "Border");
+    ASSERT_NE(thorns, nullptr);
+    // The band at the top of the border.
+    const glm::vec3 band(0.0f, 0.0f, LevelArt::kThornRadius * 0.97f);
+    const auto bandColour = [&] {
+        const glm::ivec2 size = app.GetEngine().Render().ScreenSize();
+        engine::Image picture = app.GetEngine().Render().RenderOffscreen(size.x, size.y);
+        const glm::vec3 point = engine::Camera::Main()->WorldToScreenPoint(band);
+        return std::make_pair(
+            picture, picture.GetPixel(static_cast<int>(point.x), size.y - 1 - static_cast<int>(point.y)));
+    };
+    const engine::Color calm = bandColour().second;
+    EXPECT_GT(calm.g, 0.6f) << "pale thorns with 18 balls";
+
+    ASSERT_TRUE(player.Throw(&GameScenePlayer::AwayFromItsColour));
+    ASSERT_TRUE(player.WaitUntilReady());
+    EXPECT_EQ(GameScenePlayer::Level()->Balls.size(), 19u);
+    ASSERT_TRUE(app.RunUntil([&] { return thorns->GetColor().g < 0.05f; }, 2.0))
+        << "the glow never reached red";
+    const auto [picture, danger] = bandColour();
+    std::string error;
+    ASSERT_TRUE(engine::ImageFile::SavePng(picture, "in-game-danger.png", error)) << error;
+    EXPECT_GT(danger.r, 0.6f) << "red thorns with 19 balls";
+    EXPECT_LT(danger.g, 0.2f);
 }
 
 }  // namespace

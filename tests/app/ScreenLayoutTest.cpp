@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <functional>
+#include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ScreenTextLayout.h"
+#include "app/GameScenePlayer.h"
 #include "app/ScreenWidgets.h"
 #include "app/ScreenshotTour.h"
 #include "engine/GameObject.h"
@@ -20,12 +22,18 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gameplay/ring/DangerType.h"
+#include "gameplay/score/FloatingTextController.h"
+#include "support/ScreenTextLayout.h"
 
 namespace {
 
 struct Shape {
     const char* name;
     glm::ivec2 size;
+    friend void PrintTo(const Shape& shape, std::ostream* out) {
+        *out << shape.name << " " << shape.size.x << "x" << shape.size.y;
+    }
 };
 
 // The window's own size, a landscape window and a phone taller than the window.
@@ -60,6 +68,41 @@ TEST_P(ScreenLayout, EveryTextOfEveryTourScreenFitsItsBoxAndStandsAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayout, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Shape>& info) { return info.param.name; });
+
+// Each floating text of a level, alone, through its whole rise or pop: at every frame it fits, stays on
+// the screen and covers no other text.
+TEST_P(ScreenLayout, FloatingTextsAtTheirLargestStayOnTheScreen) {
+    const Shape shape = GetParam();
+    engine::HeadlessApp app;
+    app.GetEngine().Render().SetScreenSize(shape.size);
+    GameScenePlayer player(app);
+    ASSERT_TRUE(player.Start());
+    ASSERT_TRUE(player.TapButton("Play Button"));
+    ASSERT_TRUE(player.WaitUntilReady());
+    const struct {
+        const char* text;
+        std::function<void(FloatingTextController&)> show;
+    } cases[] = {
+        {"  10X COMBO", [](FloatingTextController& texts) { texts.ShowComboText(10); }},
+        {"EARNING X2", [](FloatingTextController& texts) { texts.ShowMultiplyText(); }},
+        {"LAST 15 SECONDS",
+         [](FloatingTextController& texts) { texts.ShowDangerText(true, DangerType::RemainingTime, 15); }},
+        {"QUESTS COMPLETED", [](FloatingTextController& texts) { texts.ShowQuestCompletedText(); }},
+        {"Shuffling", [](FloatingTextController& texts) { texts.ShowShufflingText(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FloatingTextController* texts = FloatingTextController::Instance();
+        ASSERT_NE(texts, nullptr);
+        c.show(*texts);
+        std::set<std::string> faults;
+        for (int frame = 0; frame < 150; ++frame) {
+            app.Step();
+            for (const std::string& fault : ScreenTextLayout::Faults(app.GetEngine())) faults.insert(fault);
+        }
+        EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+    }
+}
 
 // A canvas of the screen's own pixels, with texts placed by the cases below.
 class ScreenTextLayoutTest : public ::testing::Test {

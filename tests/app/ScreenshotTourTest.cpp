@@ -90,6 +90,7 @@ TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
         "23-popup-chest-reward-open.png",
         "24-popup-kor-reward.png",
         "25-overlay-consent.png",
+        "26-popup-continue-offer.png",
     };
     std::set<std::string> written;
     for (const auto& file : std::filesystem::directory_iterator(folder))

@@ -77,7 +77,7 @@ TEST_F(ShopSceneTest, ShopPageListsItsItemsWithStorePrices) {
                   ->gameObject()
                   .GetComponentInChildren<engine::ui::Text>()
                   ->GetText(),
-              "4.99");
+              "$4.99");
 }
 
 TEST_F(ShopSceneTest, SandboxPurchaseIsMarkedAsATestAndGrantsCoinsWithTheFlight) {
@@ -112,7 +112,7 @@ TEST_F(ShopSceneTest, SpecialOfferPopupOpensFromItsButton) {
             return popup && popup->ContentType == "SpecialOffer";
         },
         2.0));
-    EXPECT_EQ(Find("Purchase Button").GetComponentInChildren<engine::ui::Text>()->GetText(), "1.99");
+    EXPECT_EQ(Find("Purchase Button").GetComponentInChildren<engine::ui::Text>()->GetText(), "$1.99");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "economy/shop/BuyCoinPopup.h"
 
 #include "economy/shop/BuyCoinPopupParams.h"
+#include "economy/shop/PriceText.h"
 #include "economy/shop/ShopContentElement.h"
 #include "economy/shop/ShopController.h"
 #include "engine/GameObject.h"
@@ -10,7 +11,7 @@ void BuyCoinPopup::Open(std::shared_ptr<PopupParams> params) {
     if (auto pack = std::dynamic_pointer_cast<BuyCoinPopupParams>(params)) {
         _buyCoinPopupParams = std::move(pack);
         if (_purchaseAmountText) _purchaseAmountText->SetText(_buyCoinPopupParams->CoinPackAmount);
-        if (_totalPriceText) _totalPriceText->SetText(_buyCoinPopupParams->CoinPackValue);
+        if (_totalPriceText) _totalPriceText->SetText(PriceText::Shown(_buyCoinPopupParams->CoinPackValue));
     }
     PopupView::Open(std::move(params));
 }

@@ -1,12 +1,13 @@
 #include "economy/shop/ShopItemElement.h"
 
+#include "economy/shop/PriceText.h"
 #include "economy/shop/ShopContentElement.h"
 #include "economy/shop/ShopController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 
 void ShopItemElement::SetPriceText(const std::string& price) {
-    if (_priceText) _priceText->SetText(price);
+    if (_priceText) _priceText->SetText(PriceText::Shown(price));
 }
 
 void ShopItemElement::BuyButtonClicked() {

@@ -1,6 +1,7 @@
 #include "economy/shop/SpecialOfferPopup.h"
 
 #include "core/Extensions.h"
+#include "economy/shop/PriceText.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/SpecialOfferPopupParams.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,7 @@ void SpecialOfferPopup::Open(std::shared_ptr<PopupParams> params) {
 void SpecialOfferPopup::Initialize(std::shared_ptr<SpecialOfferPopupParams> params) {
     _params = std::move(params);
     if (_coinsText) _coinsText->SetText(Extensions::Beautify(_params->CoinAmount, 2));
-    if (_priceText) _priceText->SetText(_params->PriceText);
+    if (_priceText) _priceText->SetText(PriceText::Shown(_params->PriceText));
     timerActive = true;
     if (_purchaseButton && !_purchaseClick.IsActive())
         _purchaseClick = engine::Subscription(_purchaseButton->OnClick, [this] { Purchase(); });

@@ -1,6 +1,7 @@
 #include "gameplay/level/LevelContent.h"
 
 #include <array>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
 
@@ -16,12 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Animator.h"
+#include "engine/world/SpriteRenderer.h"
 #include "gameplay/BallArt.h"
 #include "gameplay/BallContent.h"
 #include "gameplay/BallNames.h"
 #include "gameplay/DatabaseController.h"
 #include "gameplay/IcedBallModifierBehaviour.h"
 #include "gameplay/IconArt.h"
+#include "gameplay/LevelArt.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/LevelRecordLimits.h"
 #include "gameplay/LockedBallModifierBehaviour.h"
@@ -39,11 +42,14 @@ namespace {
 constexpr float kQuestFlightSeconds = 0.6f;
 constexpr float kHudTextSize = 28.0f;
 constexpr glm::vec2 kQuestSize{90.0f, 90.0f};
-constexpr float kQuestSpacing = 5.0f;
-constexpr float kQuestRowWidth = 300.0f;
+constexpr float kQuestSpacing = 30.0f;
+constexpr float kQuestRowWidth = 360.0f;
 static_assert(LevelRecordLimits::MaxQuests * (kQuestSize.x + kQuestSpacing) <= kQuestRowWidth);
 // Under the panels (sorting order 0), so the end panels cover the level's counters.
 constexpr int kHudSortingOrder = -1;
+// The thorns lie under the balls, the aim arrow over them.
+constexpr int kThornsSortingOrder = 0;
+constexpr int kArrowSortingOrder = 5;
 // Behind the counter's texts until the catalogue has an icon for the lose condition.
 constexpr engine::Color kConditionBackgroundColor{0.2f, 0.23f, 0.36f, 1.0f};
 
@@ -83,6 +89,7 @@ void BuildQuestIndicator(engine::GameObject& root) {
     engine::ui::RectTransform::Ensure(root).SetSizeDelta(kQuestSize);
     engine::ui::Image& questIcon = Icon(root, "Icon");
     engine::ui::Image& completed = Icon(root, "Completed");
+    completed.SetSprite(engine::Sprite::FromImage("Done", IconArt::Check()));
     completed.gameObject().SetActive(false);
     engine::GameObject& remaining = Box(root, "Remaining", {0.5f, 0.0f}, {0.0f, 0.0f}, {90.0f, 40.0f});
     engine::ui::Text& text = Label(remaining, "Count", {0.0f, 0.0f}, "");
@@ -103,11 +110,15 @@ void BuildHud(engine::GameObject& level) {
     hud.AddComponent<engine::ui::CanvasScaler>();
     hud.AddComponent<engine::ui::Canvas>().SetSortingOrder(kHudSortingOrder);
 
-    engine::GameObject& quests = Box(hud, "Quests", {0.0f, 1.0f}, {160.0f, -70.0f}, {kQuestRowWidth, 100.0f});
-    // Side by side: the most quests a level may have fit in the row.
+    engine::GameObject& quests = Box(hud, "Quests", {0.0f, 1.0f}, {190.0f, -75.0f}, {kQuestRowWidth, 110.0f});
+    // Side by side, from the left: the most quests a level may have fit in the row.
     auto& row = quests.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
     row.SetSpacing(kQuestSpacing);
-    row.SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    row.SetChildAlignment(engine::TextAnchor::UpperLeft);
     QuestElement& questElement = quests.AddComponent<QuestElement>();
     questElement.SetQuestIndicatorPrefab(engine::Resources::FindTemplate(LevelContent::kQuestIndicatorPath));
     questElement.SetQuestContainer(&quests.transform());
@@ -122,6 +133,17 @@ void BuildHud(engine::GameObject& level) {
     LoseConditionElement& element = condition.AddComponent<LoseConditionElement>();
     element.SetViews(&status, &background, &name);
     element.SetParticleImage(engine::Resources::FindTemplate(LevelContent::kDynamiteParticlePath));
+}
+
+// A picture lying in the ring's plane, its top towards the parent's back (the parent's -z axis).
+engine::SpriteRenderer& FlatSprite(engine::GameObject& parent, const char* name,
+                                   std::shared_ptr<const engine::Sprite> sprite, int sortingOrder) {
+    engine::GameObject& object = Child(parent, name);
+    object.transform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    engine::SpriteRenderer& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetSortingOrder(sortingOrder);
+    return renderer;
 }
 
 void BuildLevel(engine::GameObject& root) {
@@ -147,8 +169,16 @@ void BuildLevel(engine::GameObject& root) {
     sorting.SetCenter(&Child(root, "Center"));
 
     engine::GameObject& arrow = Child(root, "Arrow");
+    // The container's forward axis faces away from the aim; its picture points the other way, from the
+    // centre ball through the ring at the aimed slot.
+    engine::SpriteRenderer& arrowPicture =
+        FlatSprite(arrow, "Arrow Picture", LevelArt::AimArrow(), kArrowSortingOrder);
+    arrowPicture.transform().SetLocalPosition(
+        {0.0f, 0.0f, -(LevelArt::kArrowStart + LevelArt::kArrowEnd) * 0.5f});
     controller.SetArrowContainer(&arrow);
-    Child(root, "Thorns").AddComponent<ThornsBehaviour>();
+    engine::GameObject& thorns = Child(root, "Thorns");
+    thorns.AddComponent<ThornsBehaviour>().SetGlowRenderers(
+        {&FlatSprite(thorns, "Border", LevelArt::Thorns(), kThornsSortingOrder)});
     BuildHud(root);
 }
 

@@ -73,14 +73,22 @@ bool LevelDriver::Throw(float angle) {
 }
 
 bool LevelDriver::ThrowIn(engine::HeadlessApp& app, float angle) {
+    AimIn(app, angle);
+    return ReleaseIn(app, angle);
+}
+
+void LevelDriver::AimIn(engine::HeadlessApp& app, float angle) {
     const glm::vec2 point = AimPoint(angle);
-    int thrown = 0;
-    engine::Subscription counting(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
     engine::Input::InjectPointerDown(point);
     app.Step();
     engine::Input::InjectPointerMove(point);
     app.Step();
-    engine::Input::InjectPointerUp(point);
+}
+
+bool LevelDriver::ReleaseIn(engine::HeadlessApp& app, float angle) {
+    int thrown = 0;
+    engine::Subscription counting(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
+    engine::Input::InjectPointerUp(AimPoint(angle));
     app.Step();
     return thrown > 0;
 }

@@ -38,6 +38,10 @@ public:
     bool Throw(float angle);
     // The same in any headless app that plays a level, whoever built it.
     static bool ThrowIn(engine::HeadlessApp& app, float angle);
+    // The throw in two halves: press and drag to the aim, holding it (the arrow shows), then release
+    // there; true when the throw was accepted.
+    static void AimIn(engine::HeadlessApp& app, float angle);
+    static bool ReleaseIn(engine::HeadlessApp& app, float angle);
     // Steps until a throw would be accepted or the level has ended; false when limitSeconds passed first.
     bool WaitUntilReady(double limitSeconds = 30.0);
     // Ready to take a throw: the ring rests, a centre ball is there and the level goes on.

@@ -1,15 +1,18 @@
 #include "gameplay/panels/ScoreContent.h"
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "gameplay/IconArt.h"
 #include "gameplay/score/ComboFloatingText.h"
 #include "gameplay/score/DangerFloatingText.h"
 #include "gameplay/score/FloatingStar.h"
@@ -24,10 +27,17 @@
 namespace {
 
 constexpr engine::Color kBarColor{0.2f, 0.23f, 0.36f, 1.0f};
-constexpr engine::Color kStarColor{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr engine::Color kBadgeColor{0.85f, 0.35f, 0.75f, 1.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kTopOffset = -260.0f;
+constexpr float kComboScale = 1.5f;
+
+// Painted once: every floating star shows it.
+const std::shared_ptr<const engine::Sprite>& StarSprite() {
+    static const std::shared_ptr<const engine::Sprite> sprite =
+        engine::Sprite::FromImage("Star", IconArt::Star());
+    return sprite;
+}
 
 engine::GameObject& Stretched(engine::GameObject& parent, const std::string& name) {
     engine::GameObject& object = parent.GetScene().CreateObject(name, &parent.transform());
@@ -43,29 +53,41 @@ engine::ui::Text& AddText(engine::GameObject& object, float size) {
     return text;
 }
 
+// Sized so the longest text, at its largest, stays inside the screen.
 template <typename FloatingText>
 engine::ObjectTemplate TextTemplate(const char* name, float fontSize) {
     return {name, [fontSize](engine::GameObject& object) {
-                engine::ui::RectTransform::Ensure(object).SetSizeDelta({800.0f, 140.0f});
+                engine::ui::RectTransform::Ensure(object).SetSizeDelta({1000.0f, 140.0f});
                 engine::ui::Text& text = AddText(object, fontSize);
                 text.SetBold(true);
+                text.SetWordWrap(false);
                 object.AddComponent<FloatingText>().SetTextObject(&text);
             }};
+}
+
+// A combo grows less than the other rising texts: "  10X COMBO" is the widest.
+engine::ObjectTemplate ComboTemplate() {
+    engine::ObjectTemplate combo = TextTemplate<ComboFloatingText>("Combo Text", 72.0f);
+    combo.build = [build = combo.build](engine::GameObject& object) {
+        build(object);
+        object.GetComponent<ComboFloatingText>()->_targetScale = kComboScale;
+    };
+    return combo;
 }
 
 const engine::ObjectTemplate kStar{"Floating Star", [](engine::GameObject& object) {
                                        engine::ui::RectTransform::Ensure(object).SetSizeDelta({48.0f, 48.0f});
                                        engine::ui::Image& image = object.AddComponent<engine::ui::Image>();
-                                       image.SetColor(kStarColor);
+                                       image.SetSprite(StarSprite());
                                        image.SetRaycastTarget(false);
                                        object.AddComponent<FloatingStar>();
                                    }};
-const engine::ObjectTemplate kCombo = TextTemplate<ComboFloatingText>("Combo Text", 90.0f);
-const engine::ObjectTemplate kMultiply = TextTemplate<MultiplierFloatingText>("Multiply Text", 90.0f);
-const engine::ObjectTemplate kDanger = TextTemplate<DangerFloatingText>("Danger Text", 80.0f);
+const engine::ObjectTemplate kCombo = ComboTemplate();
+const engine::ObjectTemplate kMultiply = TextTemplate<MultiplierFloatingText>("Multiply Text", 60.0f);
+const engine::ObjectTemplate kDanger = TextTemplate<DangerFloatingText>("Danger Text", 72.0f);
 const engine::ObjectTemplate kQuests =
-    TextTemplate<QuestsCompletedFloatingText>("Quests Completed Text", 80.0f);
-const engine::ObjectTemplate kShuffling = TextTemplate<ShufflingFloatingText>("Shuffling Text", 80.0f);
+    TextTemplate<QuestsCompletedFloatingText>("Quests Completed Text", 72.0f);
+const engine::ObjectTemplate kShuffling = TextTemplate<ShufflingFloatingText>("Shuffling Text", 60.0f);
 
 engine::GameObject& Box(engine::GameObject& parent, const std::string& name, glm::vec2 anchor,
                         glm::vec2 position, glm::vec2 size) {
@@ -87,9 +109,12 @@ engine::ui::Image& Fill(engine::GameObject& object, engine::Color color) {
 void BuildScoreText(engine::GameObject& panel) {
     engine::GameObject& bar = Box(panel, "Score Text", {0.5f, 1.0f}, {0.0f, kTopOffset}, {560.0f, 110.0f});
     Fill(bar, kBarColor);
-    engine::GameObject& icon = Box(bar, "Star Icon", {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
+    engine::GameObject& icon = Box(bar, "Star Icon", {0.0f, 0.5f}, {60.0f, 0.0f}, {84.0f, 84.0f});
+    engine::ui::Image& star = icon.AddComponent<engine::ui::Image>();
+    star.SetSprite(StarSprite());
+    star.SetRaycastTarget(false);
     engine::ui::Text& text = AddText(Stretched(bar, "Score"), 64.0f);
-    bar.AddComponent<ScoreTextBehaviour>().SetViews(&Fill(icon, kStarColor), &text);
+    bar.AddComponent<ScoreTextBehaviour>().SetViews(&star, &text);
 }
 
 void BuildMultiplierBadge(engine::GameObject& panel) {

@@ -1,36 +1,23 @@
 #include "gameplay/tutorial/TutorialContent.h"
 
 #include <glm/glm.hpp>
-#include <memory>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/IconArt.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "gameplay/tutorial/TutorialHandBehaviour.h"
 
 namespace {
 
-constexpr int kFingertipPixels = 64;
-constexpr glm::vec2 kHandSize{90.0f, 90.0f};
-
-// A soft white fingertip.
-std::shared_ptr<const engine::Sprite> Fingertip() {
-    auto image = std::make_shared<engine::Image>(kFingertipPixels, kFingertipPixels);
-    const float radius = kFingertipPixels * 0.5f;
-    for (int y = 0; y < kFingertipPixels; ++y)
-        for (int x = 0; x < kFingertipPixels; ++x) {
-            const float distance = glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(radius));
-            const float alpha = glm::clamp((radius - distance) / 3.0f, 0.0f, 1.0f);
-            image->SetPixel(x, y, engine::Color{1.0f, 1.0f, 1.0f, alpha * 0.85f});
-        }
-    return engine::Sprite::FromImage("TutorialHand", image);
-}
+constexpr glm::vec2 kHandSize{130.0f, 130.0f};
+// The tip of the hand's finger, which is where the hand stands.
+constexpr glm::vec2 kFingertip{0.4f, 0.93f};
 
 engine::ui::RectTransform& Centred(engine::GameObject& object, glm::vec2 size) {
     engine::ui::RectTransform& rect = engine::ui::RectTransform::Ensure(object);
@@ -52,9 +39,9 @@ TutorialController& TutorialContent::Build(engine::Scene& scene) {
     engine::ui::RectTransform& startRect = Centred(start, kHandSize);
 
     engine::GameObject& handObject = scene.CreateObject("Hand", &root.transform());
-    Centred(handObject, kHandSize);
+    Centred(handObject, kHandSize).SetPivot(kFingertip);
     engine::ui::Image& image = handObject.AddComponent<engine::ui::Image>();
-    image.SetSprite(Fingertip());
+    image.SetSprite(engine::Sprite::FromImage("Hand", IconArt::Hand()));
     // The hand shows the drag; it must never take it.
     image.SetRaycastTarget(false);
     TutorialHandBehaviour& hand = handObject.AddComponent<TutorialHandBehaviour>();

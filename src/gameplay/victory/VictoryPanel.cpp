@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "core/CoroutineController.h"
 #include "core/Extensions.h"
 #include "engine/GameObject.h"
@@ -36,6 +38,7 @@ void VictoryPanel::SetSceneValues(SceneValues values) {
     _gauge = values.gauge ? &values.gauge->gameObject() : nullptr;
     _pointsText = values.pointsText;
     _levelText = values.levelText;
+    _ballRewardText = values.ballRewardText;
     _easeType = values.easeType;
     _startingRotation = values.startingRotation;
     _endingRotation = values.endingRotation;
@@ -65,15 +68,26 @@ void VictoryPanel::Initialize() {
         _multiplyClick = engine::Subscription(_multiplyButton->OnClick, [this] { MultiplyButtonPressed(); });
 }
 
-void VictoryPanel::DefineAreaValues() {
-    // Rebuilt on each opening, so the rainbow amount is the one of this victory.
-    const auto rainbowBalls = static_cast<float>(GameConfig::Instance().BonusRainbowBallRewardAmount.Value());
-    bonusAreas = {
+std::vector<BonusArea> VictoryPanel::Areas(float rainbowBalls) {
+    return {
         BonusArea(105.0f, 56.0f, BonusType::PointsBonus, 3.0f),
         BonusArea(56.0f, -38.0f, BonusType::PointsBonus, 5.0f),
         BonusArea(-38.0f, -81.0f, BonusType::PointsBonus, 10.0f),
         BonusArea(-81.0f, -105.0f, BonusType::BallReward, rainbowBalls),
     };
+}
+
+std::string VictoryPanel::BallRewardCaption(int balls) {
+    return fmt::format("+{} FREE RAINBOW BALL{}", balls, balls == 1 ? "" : "S");
+}
+
+void VictoryPanel::DefineAreaValues() {
+    // Rebuilt on each opening, so the rainbow amount is the one of this victory.
+    bonusAreas = Areas(static_cast<float>(GameConfig::Instance().BonusRainbowBallRewardAmount.Value()));
+    if (!_ballRewardText) return;
+    for (const BonusArea& area : bonusAreas)
+        if (area.BonusType == BonusType::BallReward)
+            _ballRewardText->SetText(BallRewardCaption(static_cast<int>(std::floor(area.RewardAmount))));
 }
 
 void VictoryPanel::ArrowMovement() {

@@ -39,6 +39,8 @@ public:
         engine::Transform* gauge = nullptr;
         engine::ui::Text* pointsText = nullptr;
         engine::ui::Text* levelText = nullptr;
+        // Says what the rainbow-ball area gives.
+        engine::ui::Text* ballRewardText = nullptr;
         engine::Ease easeType = engine::Ease::InCubic;
         float startingRotation = 105.0f;
         float endingRotation = -105.0f;
@@ -50,6 +52,11 @@ public:
     using PanelView::Open;
     void Open(std::shared_ptr<PanelParams> params) override;
     void Close() override;
+
+    // The four areas of the gauge, in list order; what the gauge's tiles are drawn from.
+    static std::vector<BonusArea> Areas(float rainbowBalls);
+    // What the ball-reward caption reads: "+2 FREE RAINBOW BALLS".
+    static std::string BallRewardCaption(int balls);
 
     void Initialize();
     void DefineAreaValues();
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<RewardedAdTrigger> _rewardedTrigger = std::make_unique<RewardedAdTrigger>();
     engine::ObjectRef<engine::ui::Text> _pointsText;
     engine::ObjectRef<engine::ui::Text> _levelText;
+    engine::ObjectRef<engine::ui::Text> _ballRewardText;
     float _startingRotation = 105.0f;
     float _endingRotation = -105.0f;
     bool _waitingForAd = false;

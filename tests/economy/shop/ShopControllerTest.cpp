@@ -30,7 +30,7 @@ TEST_F(ShopControllerTest, CoinPacksShowTheirBonusInStepsOfFive) {
         SCOPED_TRACE(item.Id);
         EXPECT_EQ(shop.BonusPercentageText(item), expected[i]);
         EXPECT_EQ(item.ExtraTextContainer->_contentText->GetText(), expected[i]);
-        EXPECT_EQ(item.Element->_priceText->GetText(), item.Price());
+        EXPECT_EQ(item.Element->_priceText->GetText(), "$" + item.Price());
     }
 }
 

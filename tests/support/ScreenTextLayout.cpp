@@ -1,4 +1,4 @@
-#include "ScreenTextLayout.h"
+#include "support/ScreenTextLayout.h"
 
 #include <algorithm>
 #include <cmath>
