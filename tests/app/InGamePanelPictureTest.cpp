@@ -12,6 +12,7 @@
 #include "engine/render/ImageFile.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
@@ -67,6 +68,27 @@ TEST_F(InGamePanelPictureTest, TheScoreBarIsDrawnOverTheLevel) {
     const engine::Color aboveBar = at(bar + glm::vec2(200.0f, 100.0f));
     EXPECT_NEAR(inBar.b, 0.36f, 0.03f) << "the score bar";
     EXPECT_LT(aboveBar.b, 0.3f) << "the level's background";
+}
+
+// Saved as first-level-hint.png for a look: on level 1 a hand drags from the centre ball.
+TEST_F(InGamePanelPictureTest, TheFirstLevelShowsAHandDraggingFromTheCentreBall) {
+    engine::ui::Image* hand = game_scene::FindNamed<engine::ui::Image>(app.GetScene(), "Hand");
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->gameObject().ActiveInHierarchy());
+    // At the start of a stroke, before it fades.
+    ASSERT_TRUE(app.RunUntil([&] { return hand->GetColor().a > 0.9f; }, 2.0));
+    const glm::ivec2 size = app.GetEngine().Render().ScreenSize();
+    engine::Image picture = app.GetEngine().Render().RenderOffscreen(size.x, size.y);
+    std::string error;
+    ASSERT_TRUE(engine::ImageFile::SavePng(picture, "first-level-hint.png", error)) << error;
+    // The back of the hand, below its finger.
+    const engine::ScreenRect bounds = hand->Rect()->ScreenBounds();
+    const engine::Color skin =
+        picture.GetPixel(static_cast<int>(bounds.x + bounds.width * 0.55f),
+                         size.y - 1 - static_cast<int>(bounds.y + bounds.height * 0.25f));
+    EXPECT_GT(skin.r, 0.8f) << "a skin-coloured hand";
+    EXPECT_GT(skin.g, 0.6f);
+    EXPECT_LT(skin.b, skin.g);
 }
 
 // Saved as in-game-danger.png for a look: from 19 balls on, the thorns around the ring glow red.

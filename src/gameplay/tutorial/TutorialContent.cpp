@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr glm::vec2 kHandSize{130.0f, 130.0f};
+constexpr glm::vec2 kHandSize{160.0f, 160.0f};
 // The tip of the hand's finger, which is where the hand stands.
 constexpr glm::vec2 kFingertip{0.4f, 0.93f};
 
