@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <iostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,7 +11,6 @@
 #include "app/GameSceneSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/render/ImageFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameController.h"
@@ -22,8 +19,9 @@
 #include "platform/Preferences.h"
 
 // The game in a real window under a virtual display, started on a fresh in-memory preference store
-// and taken to a level by clicking Play through SDL's event queue. Simulated seconds: each frame of
-// the window moves the engine's clock by one fixed step.
+// with these cached settings (the level editor kept when asked) and looked at on its main menu; clicks go
+// through SDL's event queue. Simulated seconds: each frame of the window moves the engine's clock by one
+// fixed step.
 class GameWindowTest : public ::testing::Test {
 protected:
     static constexpr double kStartSeconds = 10.0;
@@ -35,14 +33,13 @@ protected:
         return component.gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
     }
 
-    void SetUp() override {
+    void StartOnTheMainMenu(const std::string& settings, bool keepEditor = false) {
         engine::Random::Shared().Reseed(20261227);
         platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
-        platform::Preferences::SetString("settings", "{}");
-        BeforeStart();
+        platform::Preferences::SetString("settings", settings);
         std::string error;
         ASSERT_TRUE(session.Open(error)) << error;
-        GameScene::Load(session.GetEngine());
+        GameScene::Load(session.GetEngine(), keepEditor);
         ASSERT_TRUE(session.RunUntil(
             [] {
                 return GameController::IsInitialized &&
@@ -50,25 +47,26 @@ protected:
             },
             kStartSeconds));
         session.RunFor(kLookSeconds);
-        engine::ui::Button* play = game_scene::FindNamed<engine::ui::Button>(Scene(), "Play Button");
-        ASSERT_NE(play, nullptr);
-        session.Click(BoundsOf(*play).Center());
+    }
+
+    // From the main menu, by clicking Play.
+    void StartALevel() {
+        Click("Play Button");
         ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kPanelSeconds))
             << "no level ready to throw; the panel is \"" << GameScenePlayer::ActivePanel() << "\"";
     }
-    // What the player's record holds before the game starts.
-    virtual void BeforeStart() {}
+
+    // Clicks the middle of the active button of that name.
+    void Click(const std::string& name) {
+        engine::ui::Button* button = game_scene::FindNamed<engine::ui::Button>(Scene(), name);
+        ASSERT_NE(button, nullptr) << name;
+        session.Click(BoundsOf(*button).Center());
+    }
 
     engine::Scene& Scene() { return session.GetEngine().GetScene(); }
 
-    // Kept in the test's temporary folder for a look.
     ScreenPicture Capture(const std::string& file) {
-        ScreenPicture picture(session.CaptureFrame());
-        const std::string path = (std::filesystem::path(::testing::TempDir()) / file).string();
-        std::string error;
-        EXPECT_TRUE(engine::ImageFile::SavePng(picture.Image(), path, error)) << error;
-        std::cout << "The frame is in " << path << '\n';
-        return picture;
+        return ScreenPicture::Kept(session.CaptureFrame(), file);
     }
 
     WindowSession session;

@@ -7,8 +7,7 @@
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
-#include "ScreenPicture.h"
-#include "WindowSession.h"
+#include "GameWindowTest.h"
 #include "app/ChestScreens.h"
 #include "app/GameScene.h"
 #include "app/GameScenePlayer.h"
@@ -55,11 +54,7 @@
 
 namespace {
 
-// Simulated seconds: each frame of the window moves the engine's clock by one fixed step.
-constexpr double kStartSeconds = 10.0;
-// As a player looks at the main menu before clicking, so its opening is over.
-constexpr double kLookSeconds = 2.0;
-constexpr double kPanelSeconds = 15.0;
+// Simulated seconds.
 constexpr double kRestSeconds = 30.0;
 
 // Behind the score and the level's counter.
@@ -74,35 +69,13 @@ engine::ScreenRect Inset(const engine::ScreenRect& rect, float share) {
             rect.height * (1 - 2 * share)};
 }
 
-engine::ScreenRect BoundsOf(const engine::Component& component) {
-    return component.gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds();
-}
-
 bool IsColour(BallId id) {
     return std::find(std::begin(kColours), std::end(kColours), id) != std::end(kColours);
 }
 
-// The game in a real window under a virtual display, started on a fresh in-memory preference store
-// with these cached settings (the level editor kept when asked) and looked at on its main menu; clicks go
-// through SDL's event queue.
-class WindowGame : public ::testing::Test {
+// The window game with a throw by mouse and a look at the ring.
+class WindowGame : public GameWindowTest {
 protected:
-    void StartOnTheMainMenu(const std::string& settings, bool keepEditor = false) {
-        engine::Random::Shared().Reseed(20261227);
-        platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
-        platform::Preferences::SetString("settings", settings);
-        std::string error;
-        ASSERT_TRUE(session.Open(error)) << error;
-        GameScene::Load(session.GetEngine(), keepEditor);
-        ASSERT_TRUE(session.RunUntil(
-            [] {
-                return GameController::IsInitialized &&
-                       GameScenePlayer::ActivePanel() == ContentTypes::MainMenuPanel;
-            },
-            kStartSeconds));
-        session.RunFor(kLookSeconds);
-    }
-
     // Presses, drags to the aim and releases, a frame each.
     void ThrowWithTheMouse(float angle) {
         const glm::vec2 aim = LevelDriver::AimPoint(angle);
@@ -112,19 +85,6 @@ protected:
         session.Step();
         session.Release(aim);
         session.Step();
-    }
-
-    // Clicks the middle of the active button of that name.
-    void Click(const std::string& name) {
-        engine::ui::Button* button = game_scene::FindNamed<engine::ui::Button>(Scene(), name);
-        ASSERT_NE(button, nullptr) << name;
-        session.Click(BoundsOf(*button).Center());
-    }
-
-    engine::Scene& Scene() { return session.GetEngine().GetScene(); }
-
-    ScreenPicture Capture(const std::string& file) {
-        return ScreenPicture::Kept(session.CaptureFrame(), file);
     }
 
     // Each colour ball of the ring shows its colour where the main camera puts it, and no other.
@@ -160,8 +120,6 @@ protected:
         }
         EXPECT_GE(checked, static_cast<int>(ring.size()) / 2) << "too few plain colour balls to look at";
     }
-
-    WindowSession session;
 };
 
 // Taken to its first level by clicking Play.
@@ -169,9 +127,7 @@ class Window : public WindowGame {
 protected:
     void SetUp() override {
         StartOnTheMainMenu("{}");
-        Click("Play Button");
-        ASSERT_TRUE(session.RunUntil(&GameScenePlayer::ReadyToThrow, kPanelSeconds))
-            << "no level ready to throw; the panel is \"" << GameScenePlayer::ActivePanel() << "\"";
+        StartALevel();
     }
 };
 

@@ -7,7 +7,11 @@
 
 #include "GameWindowTest.h"
 #include "ads/OstAdController.h"
+#include "engine/Event.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameStateController.h"
+#include "gameplay/ThrowingBallBehaviour.h"
+#include "gameplay/level/LevelDriver.h"
 #include "gameplay/quests/QuestIndicator.h"
 #include "gameplay/score/FloatingTextController.h"
 #include "navigation/Nav.h"
@@ -26,9 +30,10 @@ bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
 // The game on a two-quest countdown level, the banner on.
 class WindowReading : public GameWindowTest {
 protected:
-    void BeforeStart() override { platform::Preferences::SetInt("PlayerLevel", kTwoQuestLevel); }
     void SetUp() override {
-        GameWindowTest::SetUp();
+        PlayerData::SetPlayerLevel(kTwoQuestLevel);
+        StartOnTheMainMenu("{}");
+        StartALevel();
         ASSERT_TRUE(session.RunUntil(
             [] {
                 OstAdController* ads = OstAdController::Instance();
@@ -73,6 +78,34 @@ TEST_F(WindowReading, TwoQuestsTheComboAndTheContinueOfferReadCleanlyOverTheBann
         kPanelSeconds));
     session.RunFor(kLookSeconds);
     ExpectReadable("window-continue-offer.png");
+}
+
+// The controls stand clear of the banner, and the banner, like a real one, takes the taps on it: none
+// reaches the level beneath.
+TEST_F(WindowReading, TheBannerCoversNoControlAndTakesItsOwnTaps) {
+    engine::ui::Button* banner = game_scene::FindNamed<engine::ui::Button>(Scene(), "Banner");
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->gameObject().ActiveInHierarchy());
+    const engine::ScreenRect strip = BoundsOf(*banner);
+    int controls = 0;
+    for (engine::ui::Button* button : Scene().FindObjectsOfType<engine::ui::Button>()) {
+        if (button == banner || !button->gameObject().ActiveInHierarchy()) continue;
+        ++controls;
+        EXPECT_FALSE(Overlap(BoundsOf(*button), strip)) << button->gameObject().Name() << " under the banner";
+    }
+    EXPECT_GT(controls, 0);
+
+    int thrown = 0;
+    engine::Subscription throws(ThrowingBallBehaviour::BallThrown, [&thrown] { ++thrown; });
+    const glm::vec2 aim = LevelDriver::AimPoint(90.0f);
+    session.Press(strip.Center());
+    session.Step();
+    session.Move(aim);
+    session.Step();
+    session.Release(aim);
+    session.RunFor(kLookSeconds);
+    EXPECT_EQ(thrown, 0) << "a drag from the banner threw";
+    EXPECT_TRUE(GameScenePlayer::ReadyToThrow());
 }
 
 }  // namespace
