@@ -10,8 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <fmt/format.h>
-
 #include "ads/GameRewardedAdTriggerHandler.h"
 #include "app/ContentRegistry.h"
 #include "app/ScreenWidgets.h"
