@@ -59,7 +59,7 @@ TEST_P(ScreenLayout, EveryTextOfEveryTourScreenFitsItsBoxAndStandsAlone) {
             faults.push_back(fmt::format("{} at {}x{}: {}", screen, shape.size.x, shape.size.y, fault));
     });
     std::string error;
-    ASSERT_TRUE(tour.Run(error)) << error;
+    ASSERT_TRUE(tour.Run(error)) << error << "\nThe tour's lines:\n" << out.str();
     EXPECT_THAT(screens, ::testing::Contains("in-game"));
     EXPECT_THAT(screens, ::testing::Contains("popup-buy-energy"));
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n")) << "\nThe pictures are in "

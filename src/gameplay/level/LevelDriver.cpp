@@ -23,8 +23,9 @@
 
 namespace {
 
-// How far from the screen centre the pointer aims, as a share of the shorter screen side.
-constexpr float kAimReach = 0.4f;
+// How far from the screen centre the pointer aims, as a share of the shorter screen side: inside the ring
+// at any window shape, clear of the power-up buttons below it.
+constexpr float kAimReach = 0.25f;
 
 }  // namespace
 
