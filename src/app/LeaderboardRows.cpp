@@ -90,7 +90,7 @@ engine::GameObject& Face(engine::GameObject& row) {
     return face;
 }
 
-// Rank, avatar, flag, a name clipped to its box, the score; a league row adds the reward column.
+// Rank, avatar, flag, a name fitted to its box, the score; a league row adds the reward column.
 void BuildRow(engine::GameObject& object, bool league) {
     auto* cell = league ? &object.AddComponent<LeaderboardPlayerCellElementOmbraRewardedLeague>()
                         : &object.AddComponent<LeaderboardPlayerCellElementOmbra>();
@@ -108,6 +108,8 @@ void BuildRow(engine::GameObject& object, bool league) {
     engine::ui::Text& name =
         TextBox(nameBox, "Name", {0, 0}, {150, 50}, "", 22, engine::TextAnchor::MiddleLeft);
     name.SetRichText(true);
+    // A long name shrinks to its box rather than run under the score.
+    name.SetAutoSize(true, 12, 22);
     engine::ui::Text& score = TextBox(face, "Score", {league ? 110.0f : 200.0f, 0}, {90, 50}, "", 25,
                                       engine::TextAnchor::MiddleCenter);
     cell->SetSceneValues({&rank, &score, &name, Art().ownRow, Art().row});

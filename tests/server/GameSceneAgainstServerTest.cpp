@@ -5,7 +5,9 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/GameScenePlayer.h"
@@ -31,6 +33,7 @@
 #include "services/GameSetup.h"
 #include "services/OstGm.h"
 #include "support/LoopbackServer.h"
+#include "support/ScreenTextLayout.h"
 #include "support/ServerProcess.h"
 
 namespace {
@@ -103,8 +106,15 @@ TEST_F(GameSceneAgainstServer, AWonLevelRaisesThePlayersScoreOnTheServer) {
 TEST_F(GameSceneAgainstServer, ThePictureTourRunsAgainstTheServer) {
     std::ostringstream out;
     ScreenshotTour tour(app, folder / "pictures", out);
+    // The screens only the server's leaderboards bring read as cleanly as the others.
+    std::vector<std::string> faults;
+    tour.SetWatcher([&](const std::string& screen) {
+        for (const std::string& fault : ScreenTextLayout::Faults(app.GetEngine()))
+            faults.push_back(fmt::format("{}: {}", screen, fault));
+    });
     std::string error;
     EXPECT_TRUE(tour.Run(error)) << error << "\n" << out.str();
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
     EXPECT_NE(out.str().find("-main-menu-leaderboard.png"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("-main-menu-skin-shop.png"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("-overlay-player-info.png"), std::string::npos) << out.str();
