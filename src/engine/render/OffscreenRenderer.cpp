@@ -1,7 +1,6 @@
 #include "engine/render/OffscreenRenderer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <SDL.h>
 
@@ -10,8 +9,11 @@
 namespace engine {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height)
-    : OffscreenRenderer(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                       SDL_PIXELFORMAT_RGBA32)) {}
+    : OffscreenRenderer(width, height, SDL_PIXELFORMAT_RGBA32) {}
+
+OffscreenRenderer::OffscreenRenderer(int width, int height, std::uint32_t pixelFormat)
+    : OffscreenRenderer(
+          SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, pixelFormat)) {}
 
 OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface)
     : SdlRenderer(SDL_CreateSoftwareRenderer(surface), false), _surface(surface) {}
@@ -26,11 +28,8 @@ OffscreenRenderer::~OffscreenRenderer() {
 Image OffscreenRenderer::ReadImage() const {
     Image image(_surface->w, _surface->h);
     SDL_LockSurface(_surface);
-    for (int y = 0; y < _surface->h; ++y)
-        std::memcpy(
-            image.Bytes().data() + static_cast<size_t>(y) * _surface->w * 4,
-            static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<size_t>(y) * _surface->pitch,
-            static_cast<size_t>(_surface->w) * 4);
+    SDL_ConvertPixels(_surface->w, _surface->h, _surface->format->format, _surface->pixels, _surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.Bytes().data(), _surface->w * 4);
     SDL_UnlockSurface(_surface);
     return image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -13,9 +14,11 @@ namespace engine {
 class OffscreenRenderer : public SdlRenderer {
 public:
     OffscreenRenderer(int width, int height);
+    // Drawn in another SDL pixel format (an SDL_PixelFormatEnum value), such as a window's.
+    OffscreenRenderer(int width, int height, std::uint32_t pixelFormat);
     ~OffscreenRenderer() override;
 
-    // The last frame drawn.
+    // The last frame drawn, in RGBA.
     Image ReadImage() const;
     // The last frame; false, with the reason in error, when the file cannot be written.
     bool SavePng(const std::string& path, std::string& error) const;
