@@ -7,6 +7,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/UprightQuad.h"
 
 namespace engine {
 namespace {
@@ -16,34 +17,6 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
     const float right = std::min(a.x + a.width, b.x + b.width);
     const float top = std::min(a.y + a.height, b.y + b.height);
     return ScreenRect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
-bool SameColor(const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-// An upright quad of one opaque colour, corners as DrawQuad gives them, is filled as a rectangle:
-// SDL's software renderer fills each of its triangles through a scratch surface of its bounds,
-// several times slower. The corners are cut to whole pixels as SDL cuts the triangles', so the same
-// pixels change. (SDL's own search for rectangles among triangles misses this corner order.)
-bool FillOpaqueRect(SDL_Renderer* renderer, std::span<const SDL_Vertex> quad, std::span<const int> indices) {
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (quad.size() != 4 || !std::ranges::equal(indices, kQuad)) return false;
-    const SDL_Color color = quad[0].color;
-    if (color.a != 255 ||
-        !std::ranges::all_of(quad, [&](const SDL_Vertex& v) { return SameColor(v.color, color); }))
-        return false;
-    // Bottom-left, bottom-right, top-right, top-left, with y down.
-    const SDL_FPoint &a = quad[0].position, &b = quad[1].position, &c = quad[2].position,
-                     &d = quad[3].position;
-    if (a.y != b.y || c.y != d.y || a.x != d.x || b.x != c.x || !(a.x < b.x) || !(c.y < a.y)) return false;
-    const int left = static_cast<int>(a.x), right = static_cast<int>(b.x);
-    const int top = static_cast<int>(c.y), bottom = static_cast<int>(a.y);
-    if (right == left || bottom == top) return true;
-    const SDL_Rect rect{left, top, right - left, bottom - top};
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(renderer, &rect);
-    return true;
 }
 
 }  // namespace
@@ -91,8 +64,7 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
         region = sprite->region;
     }
     const float outputHeight = static_cast<float>(OutputSize().y);
-    std::vector<SDL_Vertex> converted;
-    converted.reserve(vertices.size());
+    _points.clear();
     for (const Vertex& v : vertices) {
         SDL_Vertex out;
         out.position = SDL_FPoint{v.position.x, outputHeight - v.position.y};
@@ -101,11 +73,50 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
         // The sprite's v runs up from the region's bottom; the image's rows run down from its top.
         out.tex_coord = SDL_FPoint{(region.x + v.uv.x * region.width) / imageWidth,
                                    (region.y + (1.0f - v.uv.y) * region.height) / imageHeight};
-        converted.push_back(out);
+        _points.push_back(out);
     }
-    if (!texture && _software && FillOpaqueRect(_renderer, converted, indices)) return;
-    SDL_RenderGeometry(_renderer, texture, converted.data(), static_cast<int>(converted.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    if (!_software) {
+        DrawTriangles(texture, indices);
+        return;
+    }
+    // SDL's software renderer rasterises each triangle pixel by pixel; upright quads are filled or
+    // copied as rectangles instead, in the order they come.
+    size_t pending = 0;
+    for (size_t first = 0; first + 6 <= indices.size(); first += 6) {
+        const auto quad =
+            UprightQuad::Find(_points, vertices, indices.subspan(first, 6), texture ? &region : nullptr);
+        // SDL's blended fill rounds differently from its blended triangles; those stay triangles.
+        if (!quad || (!texture && quad->color.a != 255)) continue;
+        DrawTriangles(texture, indices.subspan(pending, first - pending));
+        DrawRectangle(texture, *quad);
+        pending = first + 6;
+    }
+    DrawTriangles(texture, indices.subspan(pending));
+}
+
+void SdlRenderer::DrawTriangles(SDL_Texture* texture, std::span<const int> indices) {
+    if (indices.empty()) return;
+    SDL_RenderGeometry(_renderer, texture, _points.data(), static_cast<int>(_points.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::DrawRectangle(SDL_Texture* texture, const UprightQuad& quad) {
+    if (quad.target.w <= 0 || quad.target.h <= 0) return;
+    const SDL_Color& color = quad.color;
+    if (!texture) {
+        // Opaque: blending at full alpha changes nothing but costs a blend per pixel.
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(_renderer, &quad.target);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(_renderer, texture, &quad.source, &quad.target);
+    // The triangles tint by their vertices alone.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void SdlRenderer::PushClip(const ScreenRect& rect) {

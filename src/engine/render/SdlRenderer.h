@@ -8,14 +8,17 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 class Image;
+struct UprightQuad;
 
 // Draws through an SDL renderer (a window's or a software one). Textures are made once per sprite
 // image and dropped when the image is gone; blending is plain alpha. On a software renderer, upright
-// opaque flat quads are filled as rectangles, which draws the same pixels faster.
+// opaque flat quads are filled as rectangles without blending, which draws the same pixels faster,
+// and upright textured quads are copied as blocks of texels.
 class SdlRenderer : public Renderer {
 public:
     // Does not take ownership of the SDL renderer. presentOnEndFrame shows the frame in its window.
@@ -46,12 +49,16 @@ private:
     SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
     void DropExpiredTextures();
     void ApplyClip();
+    void DrawTriangles(SDL_Texture* texture, std::span<const int> indices);
+    void DrawRectangle(SDL_Texture* texture, const UprightQuad& quad);
 
     SDL_Renderer* _renderer;
     bool _presentOnEndFrame;
     bool _software = false;
     std::unordered_map<const Image*, CachedTexture> _textures;
     std::vector<ScreenRect> _clips;
+    // The vertices being drawn, in SDL's pixels; kept to reuse the memory.
+    std::vector<SDL_Vertex> _points;
 };
 
 }  // namespace engine
