@@ -3,6 +3,7 @@
 // progress is the preference file's, so a second run on the same file is a returning player.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -122,9 +123,12 @@ int main(int argc, char** argv) {
     }
 
     const double cpuStart = CpuSeconds(), wallStart = WallSeconds();
+    const std::uint64_t presentedStart = app.PresentedFrames();
     Run(app, seconds);
     const double cpu = CpuSeconds() - cpuStart, wall = WallSeconds() - wallStart;
-    std::printf("%s: %.1f s, %.3f s of CPU, %.1f%% of a core, panel %s\n", argv[1], wall, cpu,
-                100.0 * cpu / wall, GameScenePlayer::ActivePanel().c_str());
+    const double presented = static_cast<double>(app.PresentedFrames() - presentedStart);
+    std::printf("%s: %.1f s, %.3f s of CPU, %.1f%% of a core, %.1f frames shown a second, panel %s\n",
+                argv[1], wall, cpu, 100.0 * cpu / wall, presented / wall,
+                GameScenePlayer::ActivePanel().c_str());
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/render/RedrawFilter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -35,6 +36,7 @@ WindowApp::WindowApp(double fixedFrameSeconds)
 
 WindowApp::~WindowApp() {
     _engine.reset();
+    _frames.reset();
     _drawing.reset();
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
@@ -73,8 +75,9 @@ bool WindowApp::Open(const WindowOptions& options, std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    _drawing = std::make_unique<SdlRenderer>(_renderer, true);
-    _engine->Render().SetRenderer(_drawing.get());
+    _drawing = std::make_unique<SdlRenderer>(_renderer);
+    _frames = std::make_unique<RedrawFilter>(*_drawing);
+    _engine->Render().SetRenderer(_frames.get());
     return true;
 }
 
@@ -86,6 +89,7 @@ void WindowApp::Run(int maxFrames) {
         if (fixedFrames) _manualClock.Advance(_fixedFrameSeconds);
         PumpEvents();
         _engine->Frame();
+        PresentIfDrawn();
         if (!fixedFrames) WaitForNextFrame(frameStart);
     }
 }
@@ -104,12 +108,27 @@ Image WindowApp::ReadPixels() const {
     return image;
 }
 
+void WindowApp::RequestRedraw() {
+    if (_frames) _frames->RequestRedraw();
+}
+
+void WindowApp::PresentIfDrawn() {
+    if (!_frames || !_frames->TakeDrawn()) return;
+    BeforePresent.Raise();
+    SDL_RenderPresent(_renderer);
+    ++_presentedFrames;
+}
+
 void WindowApp::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (_eventFilter && _eventFilter(event)) continue;
         PlatformEvent.Raise(event);
         if (event.type == SDL_QUIT) _closed = true;
+        // Shown, exposed, resized, focused or restored: what the window shows may be gone or stale.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET)
+            RequestRedraw();
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -17,6 +17,7 @@ union SDL_Event;
 
 namespace engine {
 
+class RedrawFilter;
 class SdlRenderer;
 
 struct WindowOptions {
@@ -31,7 +32,8 @@ struct WindowOptions {
 // with no wait between frames, so tests drive the time. Window focus and minimising reach the scene
 // as focus and pause. Frames are drawn by the engine's RenderSystem into the window at its full pixel
 // size (high-DPI aware), with SDL's software renderer when the machine has no GPU (SDL_RENDER_DRIVER
-// still chooses another).
+// still chooses another). A frame that draws the same as the last one shown is neither drawn nor
+// shown again (the game's own frame still runs); any window event brings a redraw.
 class WindowApp {
 public:
     // Above 0, fixed-frame mode: each frame moves the clock by that many seconds, rounded to a whole
@@ -50,8 +52,15 @@ public:
     // The scene stays loaded until the app is destroyed.
     void Run(int maxFrames = 0);
     // What has been drawn into the window so far (call it before the frame is presented, such as from
-    // a renderer's EndFrame); empty when nothing can be read.
+    // BeforePresent); empty when nothing can be read.
     Image ReadPixels() const;
+    // The next frame is drawn and shown even when nothing in it changed.
+    void RequestRedraw();
+    // Frames drawn and shown since the window opened.
+    std::uint64_t PresentedFrames() const { return _presentedFrames; }
+
+    // A frame has been drawn into the window and is about to be shown.
+    Event<> BeforePresent;
 
     // Sees each SDL event first; one it takes goes no further, so a console drawn over the game keeps
     // its clicks and keys from the game. Empty lets every event through.
@@ -63,6 +72,7 @@ public:
 
 private:
     void PumpEvents();
+    void PresentIfDrawn();
     void WaitForNextFrame(double frameStart);
 
     SystemClock _systemClock;
@@ -73,6 +83,8 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlRenderer> _drawing;
     EventFilter _eventFilter;
+    std::unique_ptr<RedrawFilter> _frames;
+    std::uint64_t _presentedFrames = 0;
     bool _sdlStarted = false;
     bool _closed = false;
 };

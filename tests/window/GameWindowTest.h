@@ -6,17 +6,11 @@
 
 #include "ScreenPicture.h"
 #include "WindowSession.h"
-#include "app/GameScene.h"
 #include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/GameController.h"
-#include "navigation/ContentTypes.h"
-#include "platform/AppInfo.h"
-#include "platform/Preferences.h"
 
 // The game in a real window under a virtual display, started on a fresh in-memory preference store
 // with these cached settings (the level editor kept when asked) and looked at on its main menu; clicks go
@@ -24,7 +18,6 @@
 // fixed step.
 class GameWindowTest : public ::testing::Test {
 protected:
-    static constexpr double kStartSeconds = 10.0;
     // As a player looks at the main menu before clicking, so its opening is over.
     static constexpr double kLookSeconds = 2.0;
     static constexpr double kPanelSeconds = 15.0;
@@ -34,19 +27,8 @@ protected:
     }
 
     void StartOnTheMainMenu(const std::string& settings, bool keepEditor = false) {
-        engine::Random::Shared().Reseed(20261227);
-        platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
-        platform::Preferences::SetString("settings", settings);
         std::string error;
-        ASSERT_TRUE(session.Open(error)) << error;
-        GameScene::Load(session.GetEngine(), keepEditor);
-        ASSERT_TRUE(session.RunUntil(
-            [] {
-                return GameController::IsInitialized &&
-                       GameScenePlayer::ActivePanel() == ContentTypes::MainMenuPanel;
-            },
-            kStartSeconds));
-        session.RunFor(kLookSeconds);
+        ASSERT_TRUE(session.StartGame(settings, error, keepEditor)) << error;
     }
 
     // From the main menu, by clicking Play.

@@ -9,7 +9,6 @@
 
 #include "GameWindowTest.h"
 #include "app/ChestScreens.h"
-#include "app/GameScene.h"
 #include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
 #include "economy/playpage/CoinTextBehaviour.h"
@@ -21,7 +20,6 @@
 #include "editor/ToastController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -36,7 +34,6 @@
 #include "gameplay/BallArt.h"
 #include "gameplay/BallBehaviour.h"
 #include "gameplay/BallNames.h"
-#include "gameplay/GameController.h"
 #include "gameplay/GameStateController.h"
 #include "gameplay/LevelBehaviour.h"
 #include "gameplay/ThrowingBallBehaviour.h"
@@ -47,9 +44,7 @@
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"
-#include "platform/AppInfo.h"
 #include "platform/Clipboard.h"
-#include "platform/Preferences.h"
 #include "platform/console/DebugConsoleWindow.h"
 
 namespace {

@@ -7,13 +7,23 @@
 #include <SDL.h>
 
 #include "FrameCapture.h"
+#include "app/GameScene.h"
+#include "app/GameScenePlayer.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/render/RenderSystem.h"
+#include "gameplay/GameController.h"
+#include "navigation/ContentTypes.h"
+#include "platform/AppInfo.h"
+#include "platform/Preferences.h"
 #include "platform/console/DebugConsoleWindow.h"
 
 namespace {
 
 constexpr double kFrameSeconds = engine::Time::kFixedStepSeconds;
+constexpr double kStartSeconds = 10.0;
+// As a player looks at the main menu before doing anything, so its opening is over.
+constexpr double kLookSeconds = 2.0;
 
 void Push(SDL_Event& event) {
     if (SDL_PushEvent(&event) != 1) throw std::runtime_error(std::string("SDL_PushEvent: ") + SDL_GetError());
@@ -35,6 +45,26 @@ bool WindowSession::Open(std::string& error) {
     }
     _capture = std::make_unique<FrameCapture>(_app);
     _console = std::make_unique<platform::DebugConsoleWindow>(_app);
+    return true;
+}
+
+bool WindowSession::StartGame(const std::string& settings, std::string& error, bool keepEditor) {
+    engine::Random::Shared().Reseed(20261227);
+    platform::AppInfo::SetPlatform(platform::RuntimePlatform::Desktop);
+    platform::Preferences::SetString("settings", settings);
+    if (!Open(error)) return false;
+    GameScene::Load(GetEngine(), keepEditor);
+    const bool onTheMenu = RunUntil(
+        [] {
+            return GameController::IsInitialized &&
+                   GameScenePlayer::ActivePanel() == ContentTypes::MainMenuPanel;
+        },
+        kStartSeconds);
+    if (!onTheMenu) {
+        error = "the main menu did not open; the panel is \"" + GameScenePlayer::ActivePanel() + "\"";
+        return false;
+    }
+    RunFor(kLookSeconds);
     return true;
 }
 

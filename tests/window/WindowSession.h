@@ -27,9 +27,15 @@ public:
 
     // False, with the reason in error, when no window on a display opens.
     bool Open(std::string& error);
+    // Opens the window and starts the game in it as a new player does, on these cached settings (the
+    // level editor kept when asked), until the main menu has been looked at for a while; false, with
+    // the reason, when it did not get there.
+    bool StartGame(const std::string& settings, std::string& error, bool keepEditor = false);
     engine::Engine& GetEngine() { return _app.GetEngine(); }
     // Over the window, as the program has it; null until the window is open.
     platform::DebugConsoleWindow* Console() { return _console.get(); }
+    // Frames drawn into the window and shown so far.
+    std::uint64_t PresentedFrames() const { return _app.PresentedFrames(); }
 
     void Step(int frames = 1);
     // Runs whole frames until at least the given time has passed.

@@ -16,7 +16,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, std::uint32_t pixelF
           SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, pixelFormat)) {}
 
 OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface)
-    : SdlRenderer(SDL_CreateSoftwareRenderer(surface), false), _surface(surface) {}
+    : SdlRenderer(SDL_CreateSoftwareRenderer(surface)), _surface(surface) {}
 
 OffscreenRenderer::~OffscreenRenderer() {
     // Textures go before the renderer that owns them.

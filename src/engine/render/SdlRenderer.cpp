@@ -21,8 +21,7 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentOnEndFrame)
-    : _renderer(renderer), _presentOnEndFrame(presentOnEndFrame) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -132,10 +131,7 @@ void SdlRenderer::PopClip() {
 void SdlRenderer::EndFrame() {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clips.clear();
-    if (_presentOnEndFrame)
-        SDL_RenderPresent(_renderer);
-    else
-        SDL_RenderFlush(_renderer);
+    SDL_RenderFlush(_renderer);
     DropExpiredTextures();
 }
 

@@ -21,8 +21,9 @@ struct UprightQuad;
 // and upright textured quads are copied as blocks of texels.
 class SdlRenderer : public Renderer {
 public:
-    // Does not take ownership of the SDL renderer. presentOnEndFrame shows the frame in its window.
-    SdlRenderer(SDL_Renderer* renderer, bool presentOnEndFrame);
+    // Does not take ownership of the SDL renderer. A frame's end does not show it in a window: its
+    // owner presents it.
+    explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -53,7 +54,6 @@ private:
     void DrawRectangle(SDL_Texture* texture, const UprightQuad& quad);
 
     SDL_Renderer* _renderer;
-    bool _presentOnEndFrame;
     bool _software = false;
     std::unordered_map<const Image*, CachedTexture> _textures;
     std::vector<ScreenRect> _clips;

@@ -1,0 +1,28 @@
+#include "engine/render/RedrawFilter.h"
+
+#include <utility>
+
+namespace engine {
+
+bool RedrawFilter::TakeDrawn() {
+    return std::exchange(_drawn, false);
+}
+
+void RedrawFilter::BeginFrame(const Color& clear) {
+    _recording.Begin(_target.OutputSize(), clear);
+}
+
+void RedrawFilter::DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices,
+                                std::span<const int> indices) {
+    _recording.AddGeometry(sprite, vertices, indices);
+}
+
+void RedrawFilter::EndFrame() {
+    if (!_redrawRequested && _recording == _shown) return;
+    _recording.Replay(_target);
+    std::swap(_recording, _shown);
+    _redrawRequested = false;
+    _drawn = true;
+}
+
+}  // namespace engine
