@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,10 +25,13 @@ public:
     void AddGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices);
     void AddPushClip(const ScreenRect& rect);
     void AddPopClip();
-    // The whole frame, from its BeginFrame to its EndFrame.
-    void Replay(Renderer& target) const;
 
-    friend bool operator==(const DrawList& a, const DrawList& b);
+    // Where this frame draws otherwise than the other one, in whole screen pixels; nothing when the
+    // two draw the same. The whole screen when their commands or clips do not pair up one to one.
+    std::optional<ScreenRect> ChangedArea(const DrawList& before) const;
+    // The frame from its BeginFrame to its EndFrame. With an area, on a renderer that keeps its pixels,
+    // only that area is drawn again (BeginArea), and geometry wholly outside it is left out.
+    void Replay(Renderer& target, const std::optional<ScreenRect>& area = std::nullopt) const;
 
 private:
     enum class Kind : std::uint8_t { Geometry, PushClip, PopClip };
@@ -36,11 +40,13 @@ private:
         // Geometry: a null image draws flat colour.
         std::shared_ptr<const Image> image;
         PixelRect region;
-        std::uint32_t vertexCount = 0;
-        std::uint32_t indexCount = 0;
-        ScreenRect clip;
+        std::uint32_t firstVertex = 0, vertexCount = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        // Geometry: what its vertices span, out to whole pixels; a clip: its rectangle.
+        ScreenRect bounds;
     };
-    static bool Same(const Command& a, const Command& b);
+    bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;
+    ScreenRect Screen() const;
 
     glm::ivec2 _size{0, 0};
     Color _clear;

@@ -18,8 +18,13 @@ void RedrawFilter::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ve
 }
 
 void RedrawFilter::EndFrame() {
-    if (!_redrawRequested && _recording == _shown) return;
-    _recording.Replay(_target);
+    if (_redrawRequested) {
+        _recording.Replay(_target);
+    } else {
+        const std::optional<ScreenRect> changed = _recording.ChangedArea(_shown);
+        if (!changed) return;
+        _recording.Replay(_target, changed);
+    }
     std::swap(_recording, _shown);
     _redrawRequested = false;
     _drawn = true;

@@ -7,7 +7,8 @@ namespace engine {
 
 // Stands in front of a renderer and passes a frame on only when it differs from the last one passed
 // on, or when a redraw was asked for (the window was exposed, resized, or its pixels are wanted), so
-// a still screen costs no drawing. Each frame is recorded first and compared at its end.
+// a still screen costs no drawing. Each frame is recorded first and compared at its end; to a
+// renderer that keeps its pixels, only the area that changed is drawn again.
 class RedrawFilter final : public Renderer {
 public:
     explicit RedrawFilter(Renderer& target) : _target(target) {}

@@ -12,6 +12,10 @@ void Renderer::DrawQuad(const Sprite* sprite, const glm::vec2 (&corners)[4], con
     DrawGeometry(sprite, vertices, kIndices);
 }
 
+void Renderer::BeginArea(const Color& clear, const ScreenRect&) {
+    BeginFrame(clear);
+}
+
 void Renderer::FillRect(const ScreenRect& rect, const Color& color) {
     const glm::vec2 corners[4] = {{rect.x, rect.y},
                                   {rect.x + rect.width, rect.y},

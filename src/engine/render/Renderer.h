@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <glm/glm.hpp>
 #include <span>
 
@@ -23,6 +24,23 @@ struct ScreenRect {
         return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
     }
     glm::vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    bool Overlaps(const ScreenRect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+               other.y < y + height;
+    }
+    // The smallest rectangle holding both.
+    ScreenRect Union(const ScreenRect& other) const {
+        const float left = std::min(x, other.x), bottom = std::min(y, other.y);
+        return {left, bottom, std::max(x + width, other.x + other.width) - left,
+                std::max(y + height, other.y + other.height) - bottom};
+    }
+    // Empty (no width or no height) when they do not meet.
+    ScreenRect Intersection(const ScreenRect& other) const {
+        const float left = std::max(x, other.x), bottom = std::max(y, other.y);
+        const float right = std::min(x + width, other.x + other.width);
+        const float top = std::min(y + height, other.y + other.height);
+        return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    }
 };
 
 // Where frames are drawn: a window or an offscreen image. Everything the game shows is triangles,
@@ -41,6 +59,13 @@ public:
     virtual void PushClip(const ScreenRect& rect) = 0;
     virtual void PopClip() = 0;
     virtual void EndFrame() = 0;
+
+    // Whether what a frame drew stays until the next frame draws over it, so that a frame may draw
+    // again only part of the screen (BeginArea).
+    virtual bool KeepsItsPixels() const { return false; }
+    // In place of BeginFrame, on a renderer that keeps its pixels: the area (whole pixels) is cleared and
+    // what follows is drawn clipped to it; the rest of the screen stays as it was.
+    virtual void BeginArea(const Color& clear, const ScreenRect& area);
 
     // A quad: corners bottom-left, bottom-right, top-right, top-left.
     void DrawQuad(const Sprite* sprite, const glm::vec2 (&corners)[4], const Color& color,

@@ -12,16 +12,12 @@
 namespace engine {
 namespace {
 
-ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return ScreenRect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
+// Pixels of a block scaled beforehand; anything larger is scaled as it is copied.
+constexpr int kLargestScaledBlock = 4 * 1024 * 1024;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -31,8 +27,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::ReleaseTextures() {
-    for (auto& [key, cached] : _textures) SDL_DestroyTexture(cached.texture);
-    _textures.clear();
+    _textures.Release();
 }
 
 glm::ivec2 SdlRenderer::OutputSize() const {
@@ -50,14 +45,31 @@ void SdlRenderer::BeginFrame(const Color& clear) {
     SDL_RenderClear(_renderer);
 }
 
+void SdlRenderer::BeginArea(const Color& clear, const ScreenRect& area) {
+    if (!_software) {
+        BeginFrame(clear);
+        return;
+    }
+    _clips.assign(1, area);
+    ApplyClip();
+    // The same pixels as a clear, inside the clip only.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, Image::ToByte(clear.r), Image::ToByte(clear.g), Image::ToByte(clear.b),
+                           Image::ToByte(clear.a));
+    SDL_RenderFillRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> vertices,
                                std::span<const int> indices) {
     if (!_clips.empty() && (_clips.back().width <= 0 || _clips.back().height <= 0)) return;
     SDL_Texture* texture = nullptr;
+    std::shared_ptr<const Image> image;
     float imageWidth = 1, imageHeight = 1;
     PixelRect region{0, 0, 1, 1};
     if (sprite && sprite->image && !sprite->image->IsEmpty()) {
-        texture = TextureFor(sprite->image);
+        image = sprite->image;
+        texture = _textures.For(image);
         imageWidth = static_cast<float>(sprite->image->Width());
         imageHeight = static_cast<float>(sprite->image->Height());
         region = sprite->region;
@@ -87,7 +99,7 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, std::span<const Vertex> ver
         // SDL's blended fill rounds differently from its blended triangles; those stay triangles.
         if (!quad || (!texture && quad->color.a != 255)) continue;
         DrawTriangles(texture, indices.subspan(pending, first - pending));
-        DrawRectangle(texture, *quad);
+        DrawRectangle(image, texture, *quad);
         pending = first + 6;
     }
     DrawTriangles(texture, indices.subspan(pending));
@@ -99,7 +111,8 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, std::span<const int> indic
                        static_cast<int>(indices.size()));
 }
 
-void SdlRenderer::DrawRectangle(SDL_Texture* texture, const UprightQuad& quad) {
+void SdlRenderer::DrawRectangle(const std::shared_ptr<const Image>& image, SDL_Texture* texture,
+                                const UprightQuad& quad) {
     if (quad.target.w <= 0 || quad.target.h <= 0) return;
     const SDL_Color& color = quad.color;
     if (!texture) {
@@ -110,16 +123,24 @@ void SdlRenderer::DrawRectangle(SDL_Texture* texture, const UprightQuad& quad) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         return;
     }
+    SDL_Rect source = quad.source;
+    const bool scaled = source.w != quad.target.w || source.h != quad.target.h;
+    if (scaled && quad.target.w * quad.target.h <= kLargestScaledBlock) {
+        if (SDL_Texture* scaled = _textures.Scaled(image, source, quad.target.w, quad.target.h)) {
+            texture = scaled;
+            source = SDL_Rect{0, 0, quad.target.w, quad.target.h};
+        }
+    }
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopy(_renderer, texture, &quad.source, &quad.target);
+    SDL_RenderCopy(_renderer, texture, &source, &quad.target);
     // The triangles tint by their vertices alone.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void SdlRenderer::PushClip(const ScreenRect& rect) {
-    _clips.push_back(_clips.empty() ? rect : Intersect(_clips.back(), rect));
+    _clips.push_back(_clips.empty() ? rect : _clips.back().Intersection(rect));
     ApplyClip();
 }
 
@@ -132,35 +153,7 @@ void SdlRenderer::EndFrame() {
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clips.clear();
     SDL_RenderFlush(_renderer);
-    DropExpiredTextures();
-}
-
-SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const Image>& image) {
-    auto found = _textures.find(image.get());
-    // An address can be reused by a newer image once the old one is gone.
-    if (found != _textures.end() && found->second.image.lock() == image) return found->second.texture;
-    if (found != _textures.end()) {
-        SDL_DestroyTexture(found->second.texture);
-        _textures.erase(found);
-    }
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image->Width(), image->Height());
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image->Bytes().data(), image->Width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _textures.emplace(image.get(), CachedTexture{image, texture});
-    return texture;
-}
-
-void SdlRenderer::DropExpiredTextures() {
-    for (auto it = _textures.begin(); it != _textures.end();) {
-        if (it->second.image.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = _textures.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    _textures.EndFrame();
 }
 
 void SdlRenderer::ApplyClip() {

@@ -136,12 +136,6 @@ bool IsRight(TextAnchor a) {
     return a == TextAnchor::UpperRight || a == TextAnchor::MiddleRight || a == TextAnchor::LowerRight;
 }
 
-ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
-    const float left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
-    return ScreenRect{left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
-                      std::max(a.y + a.height, b.y + b.height) - bottom};
-}
-
 }  // namespace
 
 TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings, glm::vec2 boxSize) {
@@ -216,7 +210,7 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
             if (c.underline) layout.AddUnderline(cell, baseline, static_cast<float>(size), c.color);
             if (c.linkIndex >= 0) {
                 auto [slot, added] = linkBoxes.try_emplace(c.linkIndex, cell);
-                if (!added) slot->second = Union(slot->second, cell);
+                if (!added) slot->second = slot->second.Union(cell);
             }
         }
         for (const auto& [link, box] : linkBoxes) layout._links[link].boxes.push_back(box);
@@ -252,7 +246,7 @@ ScreenRect TextLayout::Bounds() const {
         if (!c.visible) continue;
         for (const glm::vec2& corner : c.corners) {
             const ScreenRect point{corner.x, corner.y, 0, 0};
-            bounds = bounds ? Union(*bounds, point) : point;
+            bounds = bounds ? bounds->Union(point) : point;
         }
     }
     return bounds.value_or(ScreenRect{});

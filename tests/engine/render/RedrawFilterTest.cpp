@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include <SDL_pixels.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RedrawFilter.h"
 #include "engine/render/Sprite.h"
 
@@ -92,6 +94,43 @@ TEST(RedrawFilter, PassesAFrameOnOnlyWhenItChangedOrARedrawWasAsked) {
         EXPECT_EQ(target.calls[0].image, scene.sprite->image.get());
         EXPECT_EQ(target.calls[1].image, nullptr);
         EXPECT_EQ(target.calls[1].indices, 6u);
+    }
+}
+
+// A screen of everything the renderer draws in its own ways, with a small sprite that moves across
+// the others: scaled and unscaled copies, translucent and opaque fills, turned triangles, a clip.
+void DrawBusyScreen(Renderer& renderer, const engine::Sprite& art, glm::vec2 mover) {
+    renderer.BeginFrame({0.1f, 0.1f, 0.2f, 1});
+    renderer.FillRect({0, 0, 64, 48}, {0.3f, 0.2f, 0.1f, 1});
+    const glm::vec2 scaled[4] = {{3.5f, 4}, {30, 4}, {30, 31.2f}, {3.5f, 31.2f}};
+    renderer.DrawQuad(&art, scaled, {1, 0.8f, 0.9f, 1});
+    const glm::vec2 turned[4] = {{40, 5}, {55, 12}, {48, 27}, {33, 20}};
+    renderer.DrawQuad(&art, turned, {1, 1, 1, 0.7f});
+    renderer.PushClip({10, 10, 40, 30});
+    renderer.FillRect({5, 20, 50, 10}, {0.2f, 0.9f, 0.4f, 0.5f});
+    const glm::vec2 moving[4] = {mover, mover + glm::vec2(8, 0), mover + glm::vec2(8, 8),
+                                 mover + glm::vec2(0, 8)};
+    renderer.DrawQuad(&art, moving, {1, 1, 1, 1});
+    renderer.PopClip();
+    renderer.EndFrame();
+}
+
+TEST(RedrawFilter, RedrawingTheChangedAreaDrawsTheSamePixelsAsAWholeFrame) {
+    auto image = std::make_shared<engine::Image>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            image->SetPixel(x, y, {x / 8.0f, y / 8.0f, (x ^ y) & 1 ? 1.0f : 0.2f, (x + y) % 3 ? 1.0f : 0.4f});
+    const auto art = engine::Sprite::FromImage("art", image);
+    for (glm::vec2 to : {glm::vec2(20.5f, 18), glm::vec2(9, 9), glm::vec2(44, 14.5f)}) {
+        SCOPED_TRACE(to.x);
+        engine::OffscreenRenderer whole(64, 48, SDL_PIXELFORMAT_RGB888);
+        DrawBusyScreen(whole, *art, to);
+        engine::OffscreenRenderer kept(64, 48, SDL_PIXELFORMAT_RGB888);
+        RedrawFilter filter(kept);
+        DrawBusyScreen(filter, *art, {14, 16});
+        DrawBusyScreen(filter, *art, to);
+        ASSERT_TRUE(filter.TakeDrawn());
+        EXPECT_TRUE(kept.ReadImage().Bytes() == whole.ReadImage().Bytes());
     }
 }
 
