@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,10 +48,20 @@ public:
     bool Remove(EventToken token) { return Erase(*_state, token); }
 
     void Raise(Args... args) const {
-        if (_state->entries.empty()) return;
+        const std::vector<Entry>& entries = _state->entries;
+        if (entries.empty()) return;
+        // Most events have a few handlers: their snapshot stays off the heap.
+        constexpr std::size_t kFew = 4;
+        if (entries.size() <= kFew) {
+            std::array<std::shared_ptr<Handler>, kFew> snapshot;
+            const std::size_t count = entries.size();
+            for (std::size_t i = 0; i < count; ++i) snapshot[i] = entries[i].handler;
+            for (std::size_t i = 0; i < count; ++i) (*snapshot[i])(args...);
+            return;
+        }
         std::vector<std::shared_ptr<Handler>> snapshot;
-        snapshot.reserve(_state->entries.size());
-        for (const Entry& entry : _state->entries) snapshot.push_back(entry.handler);
+        snapshot.reserve(entries.size());
+        for (const Entry& entry : entries) snapshot.push_back(entry.handler);
         for (const auto& handler : snapshot) (*handler)(args...);
     }
 

@@ -26,7 +26,23 @@ void GameObject::SetActive(bool active) {
     if (wasActive != ActiveInHierarchy()) _scene.PropagateActivation(*this, active);
 }
 
+const GameObject::FoundComponent* GameObject::Remembered(const std::type_info& type) const {
+    for (const FoundComponent& found : _found)
+        if (found.type == &type) return !found.component || found.component->IsAlive() ? &found : nullptr;
+    return nullptr;
+}
+
+void GameObject::Remember(const std::type_info& type, const Component* component, void* typed) const {
+    for (FoundComponent& found : _found)
+        if (found.type == &type) {
+            found = {&type, component, typed};
+            return;
+        }
+    _found.push_back({&type, component, typed});
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    ForgetFoundComponents();
     component->_gameObject = this;
     Component& attached = *component;
     _components.push_back(std::move(component));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -42,17 +43,28 @@ public:
         return added;
     }
 
+    // The first live component of that type; remembered per type until the object's components change.
     template <typename T>
     T* GetComponent() const {
-        for (const auto& c : _components)
-            if (c->IsAlive())
-                if (auto* found = dynamic_cast<T*>(c.get())) return found;
-        return nullptr;
+        const std::type_info& type = typeid(T);
+        if (const FoundComponent* found = Remembered(type)) return static_cast<T*>(found->typed);
+        T* first = nullptr;
+        const Component* owner = nullptr;
+        for (const auto& c : _components) {
+            if (!c->IsAlive()) continue;
+            if ((first = dynamic_cast<T*>(c.get()))) {
+                owner = c.get();
+                break;
+            }
+        }
+        Remember(type, owner, const_cast<void*>(static_cast<const void*>(first)));
+        return first;
     }
 
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        if (!GetComponent<T>()) return found;
         for (const auto& c : _components)
             if (c->IsAlive())
                 if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
@@ -91,7 +103,19 @@ private:
     friend class Scene;
     friend class Transform;
 
+    // What GetComponent found for a type: the component as a Component and as that type, or nulls.
+    struct FoundComponent {
+        const std::type_info* type;
+        const Component* component;
+        void* typed;
+    };
+
     void Attach(std::unique_ptr<Component> component);
+    // Null when the type is not remembered or its component has died since.
+    const FoundComponent* Remembered(const std::type_info& type) const;
+    void Remember(const std::type_info& type, const Component* component, void* typed) const;
+    // After a component is added or taken away.
+    void ForgetFoundComponents() { _found.clear(); }
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) {
         if (!includeInactive && !ActiveInHierarchy()) return;
@@ -104,6 +128,7 @@ private:
     std::string _name;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<FoundComponent> _found;
     bool _activeSelf = true;
     bool _persistent = false;
     bool _destroying = false;

@@ -15,6 +15,7 @@ Scene::~Scene() {
     _pendingAwake.clear();
     _pendingStart.clear();
     _components.clear();
+    for (auto& ticking : _ticking) ticking.clear();
     _roots.clear();
     _destroyedObjects.clear();
     _destroyedComponents.clear();
@@ -76,6 +77,7 @@ GameObject* Scene::Find(std::string_view name) const {
 
 void Scene::Register(Component& component) {
     _components.push_back(&component);
+    for (auto& ticking : _ticking) ticking.push_back(&component);
     if (_batchDepth > 0)
         _pendingAwake.emplace_back(component);
     else if (component._gameObject->ActiveInHierarchy())
@@ -191,6 +193,7 @@ void Scene::Destroy(Component& component) {
     if (found == components.end()) return;
     _destroyedComponents.push_back(std::move(*found));
     components.erase(found);
+    object.ForgetFoundComponents();
 }
 
 void Scene::DontDestroyOnLoad(GameObject& object) {
@@ -219,16 +222,25 @@ void Scene::RunPendingStarts() {
     }
 }
 
+std::vector<Component*>& Scene::Ticking(std::uint8_t tick) {
+    return _ticking[tick == Component::kUpdateTick ? 0 : tick == Component::kFixedUpdateTick ? 1 : 2];
+}
+
 template <typename Hook>
 void Scene::ForEachTicking(std::uint8_t tick, Hook hook) {
+    std::vector<Component*>& ticking = Ticking(tick);
     // Components added during the pass tick from the next frame, after their Start.
-    const size_t count = _components.size();
+    const size_t count = ticking.size();
+    bool dropped = false;
     for (size_t i = 0; i < count; ++i) {
-        Component& component = *_components[i];
+        Component& component = *ticking[i];
         if (component.IsAlive() && component._started && component._enabledNotified &&
             (component._ticks & tick))
             hook(component);
+        dropped = dropped || !component.IsAlive() || !(component._ticks & tick);
     }
+    if (dropped)
+        std::erase_if(ticking, [tick](const Component* c) { return !c->IsAlive() || !(c->_ticks & tick); });
 }
 
 void Scene::FixedUpdate() {
@@ -261,8 +273,15 @@ void Scene::SendApplicationQuit() {
         if (_components[i]->IsAlive() && _components[i]->_awakened) _components[i]->OnApplicationQuit();
 }
 
+void Scene::ForgetDead() {
+    const auto dead = [](const Component* c) { return !c->IsAlive(); };
+    std::erase_if(_components, dead);
+    for (auto& ticking : _ticking) std::erase_if(ticking, dead);
+}
+
 void Scene::FlushDestroyed() {
-    std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+    if (_destroyedObjects.empty() && _destroyedComponents.empty()) return;
+    ForgetDead();
     std::erase_if(_pendingAwake, [](const ObjectRef<Component>& c) { return !c; });
     // Freeing may run destructors that destroy more; keep going until nothing is left.
     while (!_destroyedObjects.empty() || !_destroyedComponents.empty()) {
@@ -272,7 +291,7 @@ void Scene::FlushDestroyed() {
         _destroyedComponents.clear();
         components.clear();
         objects.clear();
-        std::erase_if(_components, [](Component* c) { return !c->IsAlive(); });
+        ForgetDead();
     }
 }
 

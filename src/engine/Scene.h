@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,9 +101,15 @@ private:
     void DestroyHooks(GameObject& object);
     template <typename Hook>
     void ForEachTicking(std::uint8_t tick, Hook hook);
+    std::vector<Component*>& Ticking(std::uint8_t tick);
+    // Before dead components are freed.
+    void ForgetDead();
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::vector<Component*> _components;
+    // For each tick hook, the components that may still take it, in the order they were added: a
+    // component drops out once it turns out not to override the hook, or dies.
+    std::array<std::vector<Component*>, 3> _ticking;
     std::vector<ObjectRef<Component>> _pendingAwake;
     std::vector<ObjectRef<Component>> _pendingStart;
     std::vector<std::unique_ptr<GameObject>> _destroyedObjects;

@@ -76,12 +76,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = scene.Detach(_owner);
     _parent = parent;
     (parent ? parent->_children : scene._roots).push_back(std::move(self));
+    Moved();
 
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-        _localScale = scale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        SetLocalScale(scale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
     }
     const bool isActive = _owner.ActiveInHierarchy();
     if (wasActive != isActive) scene.PropagateActivation(_owner, isActive);
@@ -91,7 +92,13 @@ glm::vec3 Transform::LocalEulerAngles() const {
     return engine::EulerAngles(_localRotation);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = Euler(degrees);
+    SetLocalRotation(Euler(degrees));
+}
+
+void Transform::ForgetWorld() {
+    _worldKnown = false;
+    _inverseKnown = false;
+    for (const auto& child : _children) child->transform().Moved();
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -100,7 +107,19 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-    return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    // A destroyed object is out of its parent's children, where a move above would not reach it.
+    const bool alive = _owner.IsAlive();
+    if (_worldKnown && alive) return _localToWorld;
+    _localToWorld = _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    _worldKnown = alive;
+    return _localToWorld;
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    if (_inverseKnown && _worldKnown && _owner.IsAlive()) return _worldToLocal;
+    _worldToLocal = glm::inverse(LocalToWorldMatrix());
+    _inverseKnown = _worldKnown;
+    return _worldToLocal;
 }
 
 glm::vec3 Transform::Position() const {
@@ -108,7 +127,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
@@ -116,7 +135,7 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * world : world);
 }
 
 glm::vec3 Transform::EulerAngles() const {

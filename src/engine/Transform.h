@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -36,11 +37,11 @@ public:
     Transform& Root();
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p) { Set(_localPosition, p); }
     const glm::quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
+    void SetLocalRotation(const glm::quat& r) { Set(_localRotation, r); }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalScale(const glm::vec3& s) { Set(_localScale, s); }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -54,7 +55,7 @@ public:
 
     glm::mat4 LocalMatrix() const;
     glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const { return Rotation() * local; }
@@ -67,12 +68,31 @@ private:
     friend class Scene;
     friend class GameObject;
 
+    // The world matrices of this transform and everything under it are worked out again when next asked.
+    void Moved() {
+        if (_worldKnown) ForgetWorld();
+    }
+    // Writing the very same bits changes nothing, so the world matrices stay.
+    template <typename Value>
+    void Set(Value& field, const Value& value) {
+        if (std::memcmp(&field, &value, sizeof(Value)) == 0) return;
+        field = value;
+        Moved();
+    }
+    void ForgetWorld();
+
     GameObject& _owner;
     Transform* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // Worked out on demand and kept, while the object lives, until this transform or one above it
+    // moves. Whenever this one is unknown, so are those of every transform under it.
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable bool _worldKnown = false;
+    mutable bool _inverseKnown = false;
 };
 
 }  // namespace engine

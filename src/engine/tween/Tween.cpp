@@ -69,8 +69,11 @@ bool Tween::Alive() {
 }
 
 bool Tween::Fire(TweenEvent event) {
+    const TweenCallback& set = _callbacks[static_cast<size_t>(event)];
+    if (!set) return Alive();
     // A copy, so that the callback may replace or drop itself while it runs.
-    if (TweenCallback callback = _callbacks[static_cast<size_t>(event)]) callback();
+    const TweenCallback callback = set;
+    callback();
     return Alive();
 }
 

@@ -20,10 +20,25 @@ void TweenManager::Add(std::shared_ptr<Tween> tween) {
 }
 
 void TweenManager::Advance(bool fixedStep) {
+    {
+        // The entries of the pass stay in place: sweeps wait for its end.
+        struct Pass {
+            bool& advancing;
+            ~Pass() { advancing = false; }
+        } pass{_advancing};
+        _advancing = true;
+        AdvancePass(fixedStep);
+    }
+    Sweep();
+}
+
+void TweenManager::AdvancePass(bool fixedStep) {
     const int frame = Time::FrameCount();
     const long long step = Time::FixedStepCount();
-    const std::vector<Entry> pass = _entries;
-    for (const Entry& entry : pass) {
+    // Entries added by callbacks come after these and wait for the next pass.
+    const std::size_t count = _entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& entry = _entries[i];
         Tween& tween = *entry.tween;
         if (!tween.IsActive() || tween.IsNested()) continue;
         const TweenUpdate update = tween.GetUpdate();
@@ -32,6 +47,7 @@ void TweenManager::Advance(bool fixedStep) {
         const double seconds = fixedStep                         ? Time::FixedDeltaTime()
                                : update == TweenUpdate::Realtime ? Time::UnscaledDeltaTime()
                                                                  : Time::DeltaTime();
+        // Callbacks may add entries and move the vector: nothing of the entry is read after this.
         try {
             tween.Advance(seconds);
         } catch (const std::exception& error) {
@@ -39,10 +55,10 @@ void TweenManager::Advance(bool fixedStep) {
             tween.Discard();
         }
     }
-    Sweep();
 }
 
 void TweenManager::Sweep() {
+    if (_advancing) return;
     std::erase_if(_entries, [](const Entry& e) { return !e.tween->IsActive() || e.tween->IsNested(); });
 }
 

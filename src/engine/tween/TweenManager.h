@@ -38,9 +38,12 @@ private:
     };
 
     void Advance(bool fixedStep);
+    void AdvancePass(bool fixedStep);
+    // Drops ended tweens; waits while a pass runs.
     void Sweep();
 
     std::vector<Entry> _entries;
+    bool _advancing = false;
     Subscription _fixedStepped;
     Subscription _updated;
 };

@@ -182,6 +182,33 @@ void BuildLevel(engine::GameObject& root) {
     BuildHud(root);
 }
 
+// The drawn icons a level's catalogue hands out.
+struct CatalogueIcons {
+    SpecialBallIcons specialBalls;
+    PowerUpIcons powerUps;
+    SpritePtr coin;
+    SpritePtr infiniteEnergy;
+    std::array<RewardChestIcons, 2> chests;
+
+    static CatalogueIcons Paint() {
+        CatalogueIcons icons;
+        for (BallSpecialty specialty :
+             {BallSpecialty::Dynamite, BallSpecialty::Disco, BallSpecialty::Bomb, BallSpecialty::Rainbow})
+            icons.specialBalls[specialty] = engine::Sprite::FromImage(std::string(BallNames::Name(specialty)),
+                                                                      BallArt::SpecialBall(specialty));
+        icons.powerUps = {{PowerUpType::Undo, engine::Sprite::FromImage("UndoPowerUp", IconArt::Undo())},
+                          {PowerUpType::Bomb, icons.specialBalls[BallSpecialty::Bomb]},
+                          {PowerUpType::Rainbow, icons.specialBalls[BallSpecialty::Rainbow]}};
+        icons.coin = engine::Sprite::FromImage("Coin", IconArt::Coin());
+        icons.infiniteEnergy = engine::Sprite::FromImage("InfiniteEnergy", IconArt::InfiniteEnergy());
+        for (RewardChestType chest : {RewardChestType::Star, RewardChestType::Level})
+            for (bool open : {false, true})
+                icons.chests[open ? 1 : 0][chest] =
+                    engine::Sprite::FromImage(open ? "OpenChest" : "Chest", IconArt::Chest(chest, open));
+        return icons;
+    }
+};
+
 }  // namespace
 
 void LevelContent::Register() {
@@ -210,21 +237,11 @@ void LevelContent::FillCatalogue(DatabaseController& database) {
         modifier->VisualTemplate =
             engine::Resources::FindTemplate(BallContent::ModifierVisualPath(modifier->GetModifier()));
     database.SetBallModifiers(std::move(modifiers));
-    SpecialBallIcons specialIcons;
-    for (BallSpecialty specialty :
-         {BallSpecialty::Dynamite, BallSpecialty::Disco, BallSpecialty::Bomb, BallSpecialty::Rainbow})
-        specialIcons[specialty] = engine::Sprite::FromImage(std::string(BallNames::Name(specialty)),
-                                                            BallArt::SpecialBall(specialty));
-    database.SetPowerUpIcons({{PowerUpType::Undo, engine::Sprite::FromImage("UndoPowerUp", IconArt::Undo())},
-                              {PowerUpType::Bomb, specialIcons[BallSpecialty::Bomb]},
-                              {PowerUpType::Rainbow, specialIcons[BallSpecialty::Rainbow]}});
-    database.SetSpecialBallIcons(std::move(specialIcons));
-    database.SetCoinIcon(engine::Sprite::FromImage("Coin", IconArt::Coin()));
-    database.SetInfiniteEnergyIcon(engine::Sprite::FromImage("InfiniteEnergy", IconArt::InfiniteEnergy()));
-    std::array<RewardChestIcons, 2> chests;
-    for (RewardChestType chest : {RewardChestType::Star, RewardChestType::Level})
-        for (bool open : {false, true})
-            chests[open ? 1 : 0][chest] =
-                engine::Sprite::FromImage(open ? "OpenChest" : "Chest", IconArt::Chest(chest, open));
-    database.SetRewardChestIcons(std::move(chests));
+    // Painted once per process: every level's catalogue shows the same icons.
+    static const CatalogueIcons icons = CatalogueIcons::Paint();
+    database.SetPowerUpIcons(icons.powerUps);
+    database.SetSpecialBallIcons(icons.specialBalls);
+    database.SetCoinIcon(icons.coin);
+    database.SetInfiniteEnergyIcon(icons.infiniteEnergy);
+    database.SetRewardChestIcons(icons.chests);
 }
