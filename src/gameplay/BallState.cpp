@@ -1,8 +1,7 @@
 #include "gameplay/BallState.h"
 
+#include <cstdint>
 #include <random>
-
-#include <fmt/format.h>
 
 BallSpecialty BallState::Specialty() const {
     switch (BallId) {
@@ -25,6 +24,16 @@ std::string BallState::NewInstanceId() {
     const std::uint64_t high = generator();
     // Version 4, variant 1.
     const std::uint64_t low = (generator() & 0x3fffffffffffffffULL) | 0x8000000000000000ULL;
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff,
-                       high & 0xfff, low >> 48, low & 0xffffffffffffULL);
+    // A UUID's text, 8-4-4-4-12 digits; written by hand, as every ball made asks for one.
+    std::string id(36, '-');
+    const auto hex = [&id](std::size_t at, std::uint64_t value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value >>= 4) id[at + i] = "0123456789abcdef"[value & 0xf];
+    };
+    hex(0, high >> 32, 8);
+    hex(9, (high >> 16) & 0xffff, 4);
+    id[14] = '4';
+    hex(15, high & 0xfff, 3);
+    hex(19, low >> 48, 4);
+    hex(24, low & 0xffffffffffffULL, 12);
+    return id;
 }

@@ -57,6 +57,7 @@ TEST(BallRingPicture, TwoSetsWithIceAndLockAreDrawn) {
     EXPECT_GT(top.r, 0.6f);
     EXPECT_GT(top.g, 0.5f);
     EXPECT_LT(top.b, 0.3f);
-    const engine::Color bottom = at(0.3f, -3.3f);
+    // Well inside the ball's rim: drawn texel for pixel, its edge lies where the picture puts it.
+    const engine::Color bottom = at(0.2f, -3.2f);
     EXPECT_GT(bottom.b, bottom.r);
 }
