@@ -64,6 +64,10 @@ void DrawList::AddPopClip() {
     _commands.push_back(Command{.kind = Kind::PopClip});
 }
 
+void DrawList::AddNative(std::function<void()> draw) {
+    _commands.push_back(Command{.kind = Kind::Native, .native = std::move(draw)});
+}
+
 bool DrawList::SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const {
     const PixelRect &r = mine.region, &s = theirs.region;
     if (mine.image != theirs.image || r.x != s.x || r.y != s.y || r.width != s.width ||
@@ -89,7 +93,7 @@ std::optional<ScreenRect> DrawList::ChangedArea(const DrawList& before) const {
     std::optional<ScreenRect> changed;
     for (std::size_t i = 0; i < _commands.size(); ++i) {
         const Command &mine = _commands[i], &theirs = before._commands[i];
-        if (mine.kind != theirs.kind) return Screen();
+        if (mine.kind != theirs.kind || mine.kind == Kind::Native) return Screen();
         if (mine.kind == Kind::PushClip && !SameRect(mine.bounds, theirs.bounds)) return Screen();
         if (mine.kind != Kind::Geometry || SameDrawing(mine, before, theirs)) continue;
         const ScreenRect both = mine.bounds.Union(theirs.bounds);
@@ -112,6 +116,9 @@ void DrawList::Replay(Renderer& target, const std::optional<ScreenRect>& area) c
                 break;
             case Kind::PopClip:
                 target.PopClip();
+                break;
+            case Kind::Native:
+                target.DrawNative(command.native);
                 break;
             case Kind::Geometry: {
                 if (partial && !command.bounds.Overlaps(*area)) break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -25,16 +26,18 @@ public:
     void AddGeometry(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices);
     void AddPushClip(const ScreenRect& rect);
     void AddPopClip();
+    void AddNative(std::function<void()> draw);
 
     // Where this frame draws otherwise than the other one, in whole screen pixels; nothing when the
-    // two draw the same. The whole screen when their commands or clips do not pair up one to one.
+    // two draw the same. The whole screen when their commands or clips do not pair up one to one,
+    // or either draws natively.
     std::optional<ScreenRect> ChangedArea(const DrawList& before) const;
     // The frame from its BeginFrame to its EndFrame. With an area, on a renderer that keeps its pixels,
     // only that area is drawn again (BeginArea), and geometry wholly outside it is left out.
     void Replay(Renderer& target, const std::optional<ScreenRect>& area = std::nullopt) const;
 
 private:
-    enum class Kind : std::uint8_t { Geometry, PushClip, PopClip };
+    enum class Kind : std::uint8_t { Geometry, PushClip, PopClip, Native };
     struct Command {
         Kind kind = Kind::Geometry;
         // Geometry: a null image draws flat colour.
@@ -44,6 +47,7 @@ private:
         std::uint32_t firstIndex = 0, indexCount = 0;
         // Geometry: what its vertices span, out to whole pixels; a clip: its rectangle.
         ScreenRect bounds;
+        std::function<void()> native;
     };
     bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;
     ScreenRect Screen() const;

@@ -24,6 +24,7 @@ public:
                       std::span<const int> indices) override;
     void PushClip(const ScreenRect& rect) override { _recording.AddPushClip(rect); }
     void PopClip() override { _recording.AddPopClip(); }
+    void DrawNative(const std::function<void()>& draw) override { _recording.AddNative(draw); }
     void EndFrame() override;
 
 private:

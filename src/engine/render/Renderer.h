@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <glm/glm.hpp>
 #include <span>
 
@@ -59,6 +60,10 @@ public:
     virtual void PushClip(const ScreenRect& rect) = 0;
     virtual void PopClip() = 0;
     virtual void EndFrame() = 0;
+    // What the caller draws itself straight through the API under the renderer (SDL's, for a debug
+    // overlay), run at this place in the frame: at once, or when the frame is drawn. A frame holding
+    // one is never taken for an unchanged one.
+    virtual void DrawNative(const std::function<void()>& draw) { draw(); }
 
     // Whether what a frame drew stays until the next frame draws over it, so that a frame may draw
     // again only part of the screen (BeginArea).

@@ -21,6 +21,7 @@ public:
     void PushClip(const ScreenRect& rect) override { _target.PushClip(rect); }
     void PopClip() override { _target.PopClip(); }
     void EndFrame() override { _target.EndFrame(); }
+    void DrawNative(const std::function<void()>& draw) override { _target.DrawNative(draw); }
 
 private:
     Renderer& _target;

@@ -68,7 +68,7 @@ int DebugConsoleWindow::SortingOrder() const {
     return std::numeric_limits<int>::max();
 }
 
-void DebugConsoleWindow::DrawScreen(engine::Renderer&) {
+void DebugConsoleWindow::DrawScreen(engine::Renderer& renderer) {
     if (!_open) return;
     ImGui::SetCurrentContext(_context);
     ImGui_ImplSDLRenderer_NewFrame();
@@ -82,7 +82,11 @@ void DebugConsoleWindow::DrawScreen(engine::Renderer&) {
     ImGui::NewFrame();
     DrawOptions();
     ImGui::Render();
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    // At the console's place in the frame, which the window may draw only at the frame's end.
+    renderer.DrawNative([context = _context] {
+        ImGui::SetCurrentContext(context);
+        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    });
 }
 
 bool DebugConsoleWindow::TakeEvent(const SDL_Event& event) {

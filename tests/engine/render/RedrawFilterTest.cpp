@@ -97,6 +97,24 @@ TEST(RedrawFilter, PassesAFrameOnOnlyWhenItChangedOrARedrawWasAsked) {
     }
 }
 
+// Drawn straight through the renderer's own API, an overlay cannot be compared: each frame with
+// one is passed on, the overlay drawn in its place, after what came before it.
+TEST(RedrawFilter, AFrameDrawingNativelyIsAlwaysPassedOn) {
+    CountingRenderer target;
+    RedrawFilter filter(target);
+    std::vector<size_t> drawnAfter;
+    const auto frame = [&] {
+        filter.BeginFrame({0, 0, 0, 1});
+        filter.FillRect({1, 1, 3, 3}, {1, 0, 0, 1});
+        filter.DrawNative([&] { drawnAfter.push_back(target.calls.size()); });
+        filter.EndFrame();
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_TRUE(filter.TakeDrawn());
+    EXPECT_EQ(target.frames, 3);
+    EXPECT_EQ(drawnAfter, (std::vector<size_t>{1, 1, 1}));
+}
+
 // A screen of everything the renderer draws in its own ways, with a small sprite that moves across
 // the others: scaled and unscaled copies, translucent and opaque fills, turned triangles, a clip.
 void DrawBusyScreen(Renderer& renderer, const engine::Sprite& art, glm::vec2 mover) {
