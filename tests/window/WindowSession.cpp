@@ -146,6 +146,14 @@ void WindowSession::Type(const std::string& text) {
     Push(event);
 }
 
+void WindowSession::WindowEvent(int kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = _app.WindowId();
+    event.window.event = static_cast<std::uint8_t>(kind);
+    Push(event);
+}
+
 engine::Image WindowSession::CaptureFrame() {
     _capture->Arm();
     Step();

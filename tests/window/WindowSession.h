@@ -56,6 +56,8 @@ public:
     // A key pressed while a modifier is held, such as Control and V: both go down in one frame and up
     // in the next.
     void PressKeyWith(int modifierScancode, int scancode);
+    // Queue a window event (an SDL_WindowEventID) for the next frame, as the window system sends it.
+    void WindowEvent(int kind);
 
     // Runs one frame and gives it as it was drawn into the window, before it was shown.
     engine::Image CaptureFrame();

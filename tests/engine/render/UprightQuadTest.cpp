@@ -67,7 +67,7 @@ std::vector<Quad> FlatCases() {
     // And fractional corners anywhere.
     std::mt19937 random(17);
     std::uniform_real_distribution<float> x(-10.0f, kWidth + 10.0f), y(-10.0f, kHeight + 10.0f);
-    for (int run = 0; run < 200; ++run) {
+    for (int run = 0; run < 300; ++run) {
         float left = x(random), right = x(random), bottom = y(random), top = y(random);
         if (left > right) std::swap(left, right);
         if (bottom > top) std::swap(bottom, top);
