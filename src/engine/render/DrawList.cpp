@@ -100,7 +100,10 @@ std::optional<ScreenRect> DrawList::ChangedArea(const DrawList& before) const {
         changed = changed ? changed->Union(both) : both;
     }
     if (!changed) return std::nullopt;
-    return changed->Intersection(Screen());
+    // Off the screen, as a carousel's hidden pages are, a change shows nothing.
+    const ScreenRect visible = changed->Intersection(Screen());
+    if (visible.width <= 0 || visible.height <= 0) return std::nullopt;
+    return visible;
 }
 
 void DrawList::Replay(Renderer& target, const std::optional<ScreenRect>& area) const {

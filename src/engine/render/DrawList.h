@@ -29,8 +29,8 @@ public:
     void AddNative(std::function<void()> draw);
 
     // Where this frame draws otherwise than the other one, in whole screen pixels; nothing when the
-    // two draw the same. The whole screen when their commands or clips do not pair up one to one,
-    // or either draws natively.
+    // two draw the same on the screen. The whole screen when their commands or clips do not pair up one to
+    // one, or either draws natively.
     std::optional<ScreenRect> ChangedArea(const DrawList& before) const;
     // The frame from its BeginFrame to its EndFrame. With an area, on a renderer that keeps its pixels,
     // only that area is drawn again (BeginArea), and geometry wholly outside it is left out.

@@ -97,6 +97,25 @@ TEST(RedrawFilter, PassesAFrameOnOnlyWhenItChangedOrARedrawWasAsked) {
     }
 }
 
+// What moves wholly outside the screen (a page of a carousel off to the side) shows no change; once
+// it reaches the screen's edge it does.
+TEST(RedrawFilter, AChangeWhollyOffTheScreenIsNoChange) {
+    CountingRenderer target;
+    RedrawFilter filter(target);
+    const auto frame = [&](float left) {
+        filter.BeginFrame({0, 0, 0, 1});
+        filter.FillRect({left, 5, 10, 10}, {1, 0, 0, 1});
+        filter.EndFrame();
+        return filter.TakeDrawn();
+    };
+    ASSERT_TRUE(frame(-30));
+    EXPECT_FALSE(frame(-25)) << "left of the screen";
+    EXPECT_FALSE(frame(-12)) << "still left of the screen";
+    EXPECT_TRUE(frame(-9)) << "over the screen's left edge";
+    EXPECT_TRUE(frame(target.size.x + 5.0f)) << "from the screen to right of it";
+    EXPECT_FALSE(frame(target.size.x + 8.0f)) << "right of the screen";
+}
+
 // Drawn straight through the renderer's own API, an overlay cannot be compared: each frame with
 // one is passed on, the overlay drawn in its place, after what came before it.
 TEST(RedrawFilter, AFrameDrawingNativelyIsAlwaysPassedOn) {
