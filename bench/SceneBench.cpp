@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ class LevelInPlay {
 public:
     LevelInPlay() {
         platform::Preferences::DeleteAll();
-        // An empty cached copy: the built-in settings, with nothing to wait for.
-        platform::Preferences::SetString("settings", "{}");
+        // The built-in settings, with nothing to wait for, but no interstitial for a day: the first one
+        // comes after two minutes of real time, which a slow run of every row passes.
+        platform::Preferences::SetString("settings", R"({"postponeInterstitialsOnFirstSession": 86400})");
         GameScene::Load(app.GetEngine());
         if (!app.RunUntil([] { return GameController::IsInitialized; }, 5.0))
             fault = "the game did not start";
@@ -103,13 +105,14 @@ std::vector<int> SampledLevels(int first, int last) {
 
 // The frame of each sampled level of the range at rest between throws, drawn into an offscreen
 // image of the phone's size in the window's pixel format. Time is the mean frame over the levels;
-// slowest_ms is the mean frame of the slowest one, slowest_level its id.
+// median_ms the median of the levels' frames, slowest_ms the frame of the slowest one, slowest_level its id.
 void RenderedInGameFrame(benchmark::State& state, int first, int last) {
     LevelInPlay& scene = Scene();
     engine::OffscreenRenderer offscreen(Screenshot::kWidth, Screenshot::kHeight, kWindowPixelFormat);
     engine::RenderSystem& render = scene.app.GetEngine().Render();
     double slowest = 0;
     int slowestLevel = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         double total = 0;
         const std::vector<int> levels = SampledLevels(first, last);
@@ -126,6 +129,7 @@ void RenderedInGameFrame(benchmark::State& state, int first, int last) {
                 kFramesPerLevel;
             render.SetRenderer(nullptr);
             total += seconds;
+            frames.push_back(seconds);
             if (seconds > slowest) {
                 slowest = seconds;
                 slowestLevel = level;
@@ -133,9 +137,18 @@ void RenderedInGameFrame(benchmark::State& state, int first, int last) {
         }
         state.SetIterationTime(total / static_cast<double>(levels.size()));
     }
+    if (!frames.empty()) {
+        const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+        std::nth_element(frames.begin(), middle, frames.end());
+        state.counters["median_ms"] = *middle * 1000.0;
+    }
     state.counters["slowest_ms"] = slowest * 1000.0;
     state.counters["slowest_level"] = slowestLevel;
 }
+BENCHMARK_CAPTURE(RenderedInGameFrame, sampled, 1, 87)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderedInGameFrame, early, 1, 29)
     ->UseManualTime()
     ->Iterations(1)
