@@ -21,9 +21,8 @@ namespace {
 
 const int kFramesASecond = engine::Time::FramesFor(1.0, engine::Time::kFixedStepSeconds);
 
-// A text set during a frame may reach the screen a frame or two later (the interface lays out once a
-// frame, before some of its texts are set): a frame is shown only within that many frames of a change
-// of the countdown, and each change is shown within them.
+// The countdown's text and the frame that shows it may be up to this many frames apart: a frame is
+// shown only within that many frames of a change of the countdown, and each change within them.
 constexpr size_t kLagFrames = 2;
 
 // Frame by frame: whether the countdown's text changed and whether a frame was shown.
