@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
