@@ -14,6 +14,7 @@
 #include "gameplay/level/LevelDriver.h"
 #include "gameplay/quests/QuestIndicator.h"
 #include "gameplay/score/FloatingTextController.h"
+#include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/PopupManager.h"
 #include "support/ScreenTextLayout.h"
