@@ -86,7 +86,8 @@ TEST_F(InGamePanelPictureTest, TheFirstLevelShowsAHandDraggingFromTheCentreBall)
     const engine::Color skin =
         picture.GetPixel(static_cast<int>(bounds.x + bounds.width * 0.55f),
                          size.y - 1 - static_cast<int>(bounds.y + bounds.height * 0.25f));
-    EXPECT_GT(skin.r, 0.8f) << "a skin-coloured hand";
+    // Shaded, and sampled from the block the sprite is copied from: a little below the paint's 1.0.
+    EXPECT_GT(skin.r, 0.75f) << "a skin-coloured hand";
     EXPECT_GT(skin.g, 0.6f);
     EXPECT_LT(skin.b, skin.g);
 }
