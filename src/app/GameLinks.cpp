@@ -5,10 +5,12 @@
 
 #include "ads/OstAdController.h"
 #include "economy/GameEconomy.h"
+#include "economy/profile/IProfileStore.h"
 #include "economy/shop/ShopController.h"
 #include "engine/Event.h"
 #include "gameplay/score/ScoreController.h"
 #include "leaderboards/LeaderboardController.h"
+#include "leaderboards/LeaderboardProfileStore.h"
 #include "leaderboards/LeagueRewards.h"
 
 void GameLinks::Install() {
@@ -19,6 +21,7 @@ void GameLinks::Install() {
                 leaderboard->SendScore(score);
         });
     IGameEconomy::Install(std::make_unique<GameEconomy>());
+    IProfileStore::Install(std::make_unique<LeaderboardProfileStore>());
     LeagueRewards::Register();
     OstAdController::IsNoAdsProduct = [](const std::string& productId) {
         const ShopController* shop = ShopController::Instance();

@@ -14,6 +14,7 @@
 #include "app/LevelFlowScreens.h"
 #include "app/MainMenuScreens.h"
 #include "app/NavigationSceneBuilder.h"
+#include "app/ProfileScreens.h"
 #include "app/RewardScreens.h"
 #include "app/ShopScreens.h"
 #include "engine/Engine.h"
@@ -42,6 +43,7 @@ ContentRegistry GameScene::Content() {
     ShopScreens::RegisterScreens(registry);
     ChestScreens::RegisterScreens(registry);
     RewardScreens::RegisterScreens(registry);
+    ProfileScreens::RegisterScreens(registry);
     AdScreens::RegisterScreens(registry);
     LevelFlowScreens::RegisterScreens(registry);
     ContinueOfferScreens::RegisterScreens(registry);

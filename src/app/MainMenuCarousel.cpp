@@ -9,11 +9,11 @@
 #include "app/EconomyScreens.h"
 #include "app/LeaderboardScreens.h"
 #include "app/MainMenuPages.h"
+#include "app/ProfileScreens.h"
 #include "app/RewardScreens.h"
 #include "app/ScreenWidgets.h"
 #include "app/ShopScreens.h"
 #include "app/SkinShopScreens.h"
-#include "economy/ProfileController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/Sprite.h"
@@ -173,13 +173,14 @@ engine::GameObject& MainMenuCarousel::Build(engine::GameObject& panel) {
                            .gamePage = pages[2],
                            .skinShopPage = pages[3]});
     tabBar.SetSceneValues({&slider, &bar.transform(), std::move(buttons)});
-    root.AddComponent<MainMenuPages>().SetSceneValues(
-        &slider, &scene.CreateObject("Profile", &panel.transform()).AddComponent<ProfileController>());
+    ProfileController& profile = ProfileScreens::BuildProfileController(panel);
+    root.AddComponent<MainMenuPages>().SetSceneValues(&slider, &profile);
 
     EconomyScreens::BuildPlayPage(pages[2]->gameObject());
     ChestScreens::BuildChestButtons(pages[2]->gameObject());
     ShopScreens::BuildShopPage(pages[0]->gameObject());
     LeaderboardScreens::BuildLeaderboardPage(*pages[1], slider);
+    ProfileScreens::BuildSettingsButton(pages[2]->gameObject(), profile);
     engine::GameObject& energyButton = EconomyScreens::BuildTopBar(panel);
     EconomyScreens::BuildEnergyController(scene, {&slider, pages[0], &energyButton});
     RewardScreens::BuildHourlyReward(pages[2]->gameObject(), pages[2]->pageButton->gameObject(), panel);

@@ -1,6 +1,6 @@
 #include "app/MainMenuPages.h"
 
-#include "economy/ProfileController.h"
+#include "economy/profile/ProfileController.h"
 #include "gamedata/GameConfig.h"
 #include "gamedata/LeaderboardConfig.h"
 #include "gamedata/PlayerData.h"

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameStateController.h"
 #include "leaderboards/LeaderboardCarouselElement.h"
 #include "leaderboards/LeaderboardControllerOmbra.h"
@@ -87,18 +88,30 @@ bool ScreenshotTour::MainMenuPages(std::string& error) {
         return _pictures.Take(name, error) && PageTabs(page, name, error);
     };
     if (!picture(*start)) return false;
-    for (CarouselPage* page : slider->Pages()) {
-        if (page == start || !page->gameObject().ActiveInHierarchy() || !page->pageButton) continue;
-        if (!OpenPage(*slider, *page))
-            NotShown("main menu page " + page->gameObject().Name());
-        else if (!picture(*page) || (page == slider->LeaderboardPage() && !PlayerInfoFromARow(*page, error)))
-            return false;
-    }
-    if (!OpenPage(*slider, *start)) {
-        error = "the main menu did not slide back to its first page";
+    // The pages as a player who has chosen a name sees them: the new-account popup the leaderboard
+    // page offers is pictured with the other popups.
+    const bool namedBefore = PlayerData::ChangedProfileNameOnce();
+    PlayerData::SetChangedProfileNameOnce(true);
+    const bool slidBack = SlideThroughPages(*slider, *start, picture);
+    PlayerData::SetChangedProfileNameOnce(namedBefore);
+    // A picture that failed has said why.
+    if (!slidBack) {
+        if (error.empty()) error = "the main menu did not slide back to its first page";
         return false;
     }
     return HourlyRewardCountdown(error);
+}
+
+bool ScreenshotTour::SlideThroughPages(NewCarouselSlider& slider, CarouselPage& start,
+                                       const std::function<bool(CarouselPage&)>& picture) {
+    for (CarouselPage* page : slider.Pages()) {
+        if (page == &start || !page->gameObject().ActiveInHierarchy() || !page->pageButton) continue;
+        if (!OpenPage(slider, *page))
+            NotShown("main menu page " + page->gameObject().Name());
+        else if (!picture(*page) || (page == slider.LeaderboardPage() && !PlayerInfoFromARow(*page, error)))
+            return false;
+    }
+    return OpenPage(slider, start);
 }
 
 bool ScreenshotTour::PageTabs(CarouselPage& page, const std::string& pageName, std::string& error) {

@@ -55,6 +55,10 @@ private:
     // Taps the player's row (or another shown) and pictures the player info overlay it opens.
     bool PlayerInfoFromARow(CarouselPage& leaderboardPage, std::string& error);
     // Taps the page's tab and waits for the carousel to settle there.
+    // Each page but the start in turn, then back to the start; false when a picture failed or the
+    // start did not come back.
+    bool SlideThroughPages(NewCarouselSlider& slider, CarouselPage& start,
+                           const std::function<bool(CarouselPage&)>& picture);
     bool OpenPage(NewCarouselSlider& slider, CarouselPage& page);
     // Pictures each tab of a page with tabs of its own but the first, then goes back to the first.
     bool PageTabs(CarouselPage& page, const std::string& pageName, std::string& error);

@@ -8,6 +8,7 @@
 #include "economy/chests/RewardController.h"
 #include "economy/energy/EnergyController.h"
 #include "economy/notices/InformationPopupParams.h"
+#include "economy/profile/ProfileController.h"
 #include "economy/rewards/KorRewardsController.h"
 #include "economy/rewards/RewardSourceType.h"
 #include "economy/shop/BuyPowerUpPopupParams.h"
@@ -59,6 +60,14 @@ void OpenChestRewardPopup() {
                                                         RewardChestType::Level));
 }
 
+// The profile popups as the main menu opens them.
+std::function<void()> ProfilePopup(void (ProfileController::*open)()) {
+    return [open] {
+        if (ProfileController* profile = engine::FindObjectOfType<ProfileController>(true))
+            (profile->*open)();
+    };
+}
+
 const std::map<std::string, std::function<void()>>& PopupOpeners() {
     static const std::map<std::string, std::function<void()>> openers{
         {ContentTypes::BuyEnergyPopup,
@@ -88,6 +97,8 @@ const std::map<std::string, std::function<void()>>& PopupOpeners() {
              RegisterPopup(std::make_shared<ContinueOfferPopupParams>(
                  GameConfig::Instance().ContinueTimeAmount.Value(), ContinueOfferType::Time));
          }},
+        {ContentTypes::SettingsPopup, ProfilePopup(&ProfileController::OpenSettingsPopup)},
+        {ContentTypes::NewPlayerAccountPopup, ProfilePopup(&ProfileController::OpenNewPlayerAccountPopup)},
         {InformationPopupParams::DefaultContentType,
          [] {
              RegisterPopup(std::make_shared<InformationPopupParams>(InformationType::NoConnection, true));

@@ -5,12 +5,14 @@
 #include "ads/OstAdController.h"
 #include "app/GameLinks.h"
 #include "economy/GameEconomy.h"
+#include "economy/profile/IProfileStore.h"
 #include "economy/rewards/KorRewardsController.h"
 #include "economy/shop/ShopController.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Scene.h"
 #include "gameplay/score/ScoreController.h"
 #include "leaderboards/LeaderboardController.h"
+#include "leaderboards/LeaderboardDataOmbra.h"
 #include "leaderboards/LeagueRewardPopupParams.h"
 #include "support/LogCapture.h"
 
@@ -51,6 +53,25 @@ TEST_F(GameLinksTest, ALeagueRewardOpensTheLeagueRewardPopup) {
     ASSERT_TRUE(KorRewardsController::LeagueRewardPopup);
     const auto popup = KorRewardsController::LeagueRewardPopup(RewardModel{});
     EXPECT_NE(dynamic_cast<const LeagueRewardPopupParams*>(popup.get()), nullptr);
+}
+
+TEST_F(GameLinksTest, TheProfilePopupsEditTheNameAndAvatarTheLeaderboardsSend) {
+    IProfileStore* store = IProfileStore::Current();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->Avatars().empty()) << "no leaderboard controller in the scene";
+    LeaderboardController& leaderboards = Add<LeaderboardController>("Leaderboards");
+    PlayerIconContainer icons;
+    icons.Icons.resize(PlayerIconContainer::kAvatarCount);
+    leaderboards.SetContainers(CountryFlagsContainer(), std::move(icons));
+    EXPECT_EQ(store->Avatars().size(), static_cast<std::size_t>(PlayerIconContainer::kAvatarCount));
+
+    store->SetPlayerName("Ring Master");
+    store->SetProfilePicture(7);
+    EXPECT_EQ(LeaderboardDataOmbra::Instance().PlayerName(), "Ring Master");
+    EXPECT_EQ(LeaderboardDataOmbra::Instance().ProfilePicture(), 7);
+    EXPECT_NE(
+        LeaderboardDataOmbra::Instance().SerializedPlayerProfile().find("\"playerName\":\"Ring Master\""),
+        std::string::npos);
 }
 
 }  // namespace

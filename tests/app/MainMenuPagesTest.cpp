@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/MainMenuPages.h"
-#include "economy/ProfileController.h"
+#include "economy/profile/ProfileController.h"
 #include "gamedata/GameConfig.h"
 #include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "leaderboards/KorLeaderboardController.h"
 #include "navigation/CarouselScene.h"
+#include "navigation/ContentTypes.h"
 #include "navigation/PopupManager.h"
 #include "services/OstGm.h"
 #include "services/OstGmGameSettings.h"
@@ -31,9 +32,9 @@ protected:
     }
 
     void StartPages() override {
+        GameController::IsInitialized = true;
         slider->gameObject().AddComponent<MainMenuPages>().SetSceneValues(
             slider, &app.GetScene().CreateObject("Profile").AddComponent<ProfileController>());
-        GameController::IsInitialized = true;
     }
 };
 
@@ -76,7 +77,7 @@ TEST_F(MainMenuPagesTest, ReachingTheLeaderboardAsksANewPlayerForAnAccount) {
     Build();
     Drag(-0.8f);
     EXPECT_EQ(slider->PageIndex(), 1);
-    EXPECT_TRUE(popups.ExistsInQueue(ProfileController::NewPlayerAccountPopupType));
+    EXPECT_TRUE(popups.ExistsInQueue(ContentTypes::NewPlayerAccountPopup));
 
     // A player who has named the profile is not asked again.
     popups.EmptyQueue();
@@ -84,7 +85,7 @@ TEST_F(MainMenuPagesTest, ReachingTheLeaderboardAsksANewPlayerForAnAccount) {
     Settle();
     slider->OpenPage(pages[Game]);
     slider->OpenPage(pages[Leaderboard]);
-    EXPECT_FALSE(popups.ExistsInQueue(ProfileController::NewPlayerAccountPopupType));
+    EXPECT_FALSE(popups.ExistsInQueue(ContentTypes::NewPlayerAccountPopup));
 }
 
 }  // namespace
