@@ -11,6 +11,7 @@
 #include "app/GameLinks.h"
 #include "app/LeaderboardObjects.h"
 #include "app/LeaderboardScreens.h"
+#include "app/LeaguePopupScreens.h"
 #include "app/LevelFlowScreens.h"
 #include "app/MainMenuScreens.h"
 #include "app/NavigationSceneBuilder.h"
@@ -43,6 +44,7 @@ ContentRegistry GameScene::Content() {
     ShopScreens::RegisterScreens(registry);
     ChestScreens::RegisterScreens(registry);
     RewardScreens::RegisterScreens(registry);
+    LeaguePopupScreens::RegisterScreens(registry);
     ProfileScreens::RegisterScreens(registry);
     AdScreens::RegisterScreens(registry);
     LevelFlowScreens::RegisterScreens(registry);

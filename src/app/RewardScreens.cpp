@@ -34,17 +34,8 @@ KorRewardElement& CoinTile(engine::GameObject& card) {
 
 ContentBase& BuildKorRewardPopup(engine::GameObject& object) {
     KorRewardPopup& view = object.AddComponent<KorRewardPopup>();
-    engine::ui::Button* close = nullptr;
-    engine::GameObject& card = ScreenWidgets::Card(object, "", kPopupSize, &close);
-    view.CloseButton = close;
-    view._titleText = card.transform().Find("Title")->gameObject().GetComponentInChildren<engine::ui::Text>();
-    view._messageText = &ScreenWidgets::TextBox(card, "Message", {0, 180}, {760, 80}, "", 44);
+    engine::GameObject& card = RewardScreens::BuildRewardCard(object, view);
     view._elements[std::string(RewardTypes::SoftCurrency)] = &CoinTile(card);
-    view._claimButton = &ScreenWidgets::TextButton(card, "Claim Button", "Claim", {0, -270}, {460, 150});
-    engine::ObjectRef<KorRewardPopup> ref(view);
-    view._claimButton->OnClick.Add([ref] {
-        if (ref) ref->ConfirmAndClose();
-    });
     return view;
 }
 
@@ -52,6 +43,17 @@ ContentBase& BuildKorRewardPopup(engine::GameObject& object) {
 
 void RewardScreens::RegisterScreens(ContentRegistry& registry) {
     registry.Register(ContentKind::Popup, ContentTypes::KorRewardPopup, &BuildKorRewardPopup);
+}
+
+engine::GameObject& RewardScreens::BuildRewardCard(engine::GameObject& object, KorRewardPopupBase& view) {
+    engine::ui::Button* close = nullptr;
+    engine::GameObject& card = ScreenWidgets::Card(object, "", kPopupSize, &close);
+    view.CloseButton = close;
+    view._titleText = card.transform().Find("Title")->gameObject().GetComponentInChildren<engine::ui::Text>();
+    view._messageText = &ScreenWidgets::TextBox(card, "Message", {0, 180}, {760, 80}, "", 44);
+    view._claimButton = &ScreenWidgets::TextButton(card, "Claim Button", "Claim", {0, -270}, {460, 150});
+    view._claimButton->OnClick.Add(engine::WhileAlive(view, [&view] { view.ConfirmAndClose(); }));
+    return card;
 }
 
 void RewardScreens::BuildHourlyReward(engine::GameObject& gamePage, engine::GameObject& gameTabButton,

@@ -23,6 +23,7 @@
 #include "leaderboards/LeaderboardMode.h"
 #include "leaderboards/LeaderboardPopupParamsOmbra.h"
 #include "leaderboards/LeagueReward.h"
+#include "leaderboards/LeagueRewardPopupParams.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/OverlayManager.h"
@@ -60,6 +61,16 @@ void OpenChestRewardPopup() {
                                                         RewardChestType::Level));
 }
 
+// A finished league's coins, as the server grants them.
+RewardModel LeagueCoins() {
+    RewardModel reward;
+    reward.SourceType = RewardSourceType::Leaderboard;
+    reward.SourceId = 1;
+    reward.CustomReward =
+        std::make_shared<LeagueReward>(static_cast<int>(LeaderboardMode::League), 3, 250.0f);
+    return reward;
+}
+
 // The profile popups as the main menu opens them.
 std::function<void()> ProfilePopup(void (ProfileController::*open)()) {
     return [open] {
@@ -85,9 +96,7 @@ const std::map<std::string, std::function<void()>>& PopupOpeners() {
         // A reward that is not stored, as the server's rewards are shown.
         {ContentTypes::KorRewardPopup,
          [] {
-             KorRewardsController::QuickReward(
-                 RewardSourceType::Leaderboard,
-                 std::make_shared<LeagueReward>(static_cast<int>(LeaderboardMode::League), 3, 250.0f));
+             KorRewardsController::QuickReward(RewardSourceType::Leaderboard, LeagueCoins().CustomReward);
          }},
         {ContentTypes::LeaderboardPopup,
          [] { RegisterPopup(std::make_shared<LeaderboardPopupParamsOmbra>()); }},
@@ -97,6 +106,8 @@ const std::map<std::string, std::function<void()>>& PopupOpeners() {
              RegisterPopup(std::make_shared<ContinueOfferPopupParams>(
                  GameConfig::Instance().ContinueTimeAmount.Value(), ContinueOfferType::Time));
          }},
+        {ContentTypes::LeagueRewardPopup,
+         [] { RegisterPopup(std::make_shared<LeagueRewardPopupParams>(LeagueCoins())); }},
         {ContentTypes::SettingsPopup, ProfilePopup(&ProfileController::OpenSettingsPopup)},
         {ContentTypes::NewPlayerAccountPopup, ProfilePopup(&ProfileController::OpenNewPlayerAccountPopup)},
         {InformationPopupParams::DefaultContentType,

@@ -5,14 +5,14 @@
 #include "engine/tween/TransformTweens.h"
 
 void ContentScaleAnimation::PlayOpening(engine::Transform& target, std::function<void()> onOpened,
-                                        const CustomOpening& custom) {
+                                        const CustomOpening& custom, float openedScale) {
     std::function<void()> opened = Begin(std::move(onOpened));
     if (custom) {
         custom(target.gameObject(), std::move(opened));
         return;
     }
     target.SetLocalScale(glm::vec3(kClosedScale));
-    _tween = engine::TransformTweens::Scale(target, 1.0f, kOpenSeconds)
+    _tween = engine::TransformTweens::Scale(target, openedScale, kOpenSeconds)
                  .SetEase(engine::Ease::OutBack)
                  .OnComplete(std::move(opened));
 }

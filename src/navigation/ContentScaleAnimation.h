@@ -19,9 +19,10 @@ public:
     static constexpr float kOpenSeconds = 0.3f;
     static constexpr float kCloseSeconds = 0.2f;
 
-    // Grows from the closed scale to full size (or plays the custom opening), then calls onOpened.
+    // Grows from the closed scale to the opened scale (or plays the custom opening), then calls
+    // onOpened.
     void PlayOpening(engine::Transform& target, std::function<void()> onOpened,
-                     const CustomOpening& custom = {});
+                     const CustomOpening& custom = {}, float openedScale = 1.0f);
     // Shrinks to the closed scale, then calls onClosed.
     void PlayClosing(engine::Transform& target, std::function<void()> onClosed);
     void Stop();

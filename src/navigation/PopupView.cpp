@@ -13,7 +13,7 @@ bool PopupView::OpenPopup(std::shared_ptr<PopupParams> params) {
     SetCloseButtonVisibility(false);
     _animation.PlayOpening(
         transform(), [this] { FinishOpening(); },
-        params ? params->CustomOpeningAnimation : PopupParams::OpeningAnimation());
+        params ? params->CustomOpeningAnimation : PopupParams::OpeningAnimation(), OpenedScale());
     return true;
 }
 

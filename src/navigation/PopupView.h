@@ -37,6 +37,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The scale the view's own opening ends at.
+    virtual float OpenedScale() const { return 1.0f; }
 
 private:
     void FinishOpening();

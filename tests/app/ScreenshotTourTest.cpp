@@ -89,10 +89,11 @@ TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
         "22-popup-chest-reward.png",
         "23-popup-chest-reward-open.png",
         "24-popup-kor-reward.png",
-        "25-popup-settings.png",
-        "26-popup-new-player-account.png",
-        "27-overlay-consent.png",
-        "28-popup-continue-offer.png",
+        "25-popup-league-reward.png",
+        "26-popup-settings.png",
+        "27-popup-new-player-account.png",
+        "28-overlay-consent.png",
+        "29-popup-continue-offer.png",
     };
     std::set<std::string> written;
     for (const auto& file : std::filesystem::directory_iterator(folder))
