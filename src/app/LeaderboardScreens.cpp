@@ -85,38 +85,6 @@ const MaskLooks& Masks() {
     return looks;
 }
 
-LeaderboardScrollWrapper& BuildList(engine::GameObject& panel) {
-    engine::GameObject& view = Below(panel, "List", kTopRows);
-    engine::ui::Image& mask = view.AddComponent<engine::ui::Image>();
-    mask.SetSprite(Masks().plain);
-    view.AddComponent<engine::ui::RectMask>();
-    engine::GameObject& content = panel.GetScene().CreateObject("Rows", &view.transform());
-    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
-    scroll.SetContent(&Rect(content));
-    scroll.SetHorizontal(false);
-    scroll.SetInertia(true);
-    auto& list = view.AddComponent<engine::ui::RecyclingListView>();
-    list.SetSceneValues(&scroll, &Rect(content));
-    list.SetSpacing(LeaderboardRows::kSpacing);
-    list.SetSnapping(true);
-    // On the main menu a sideways drag on the list swipes the carousel.
-    if (auto* surface = panel.GetComponentInParent<NewSliderSurfaceElement>())
-        view.AddComponent<ExternalDragNotifier>().SetSceneValues(
-            {.target = &surface->gameObject(), .mode = DragMode::Horizontal, .selfScroller = &scroll});
-    auto& wrapper = view.AddComponent<LeaderboardScrollWrapper>();
-    wrapper.SetSceneValues({.listView = &list,
-                            .scrollRect = &scroll,
-                            .linearVelocityThresholdForClickEvent = kTapVelocityThreshold,
-                            .rankZoneCellViewPrefab = &LeaderboardRows::ZoneRow(),
-                            .cellPrefab = &LeaderboardRows::Row(),
-                            .rectTransform = &Rect(view),
-                            .defaultMaskSprite = Masks().plain,
-                            .snapMaskSprite = Masks().top,
-                            .snapMaskSpriteReverse = Masks().bottom,
-                            .maskImage = &mask});
-    return wrapper;
-}
-
 // One tab: its countdown, the column headers (a league's with the reward), the list, and the text
 // shown in its place.
 void BuildTabPanel(engine::GameObject& panel) {
@@ -135,7 +103,7 @@ void BuildTabPanel(engine::GameObject& panel) {
     header("Player Header", -150, "Player");
     engine::ui::Text& score = header("Score Header", 220, "Score");
     engine::ui::Text& rewards = header("Rewards Header", 400, "Score");
-    LeaderboardScrollWrapper& wrapper = BuildList(panel);
+    LeaderboardScrollWrapper& wrapper = LeaderboardScreens::BuildList(panel, kTopRows);
     engine::ui::Text& tryAgain =
         ScreenWidgets::NamedText(panel, "Try Again", {0, 0}, {900, 300},
                                  "This leaderboard has no ranking yet.\nPlease try again later.", 44);
@@ -203,6 +171,38 @@ ContentBase& BuildPlayerInfoOverlay(engine::GameObject& object) {
 void LeaderboardScreens::RegisterScreens(ContentRegistry& registry) {
     registry.Register(ContentKind::Popup, ContentTypes::LeaderboardPopup, &BuildLeaderboardPopup);
     registry.Register(ContentKind::Overlay, ContentTypes::PlayerInfoOverlay, &BuildPlayerInfoOverlay);
+}
+
+LeaderboardScrollWrapper& LeaderboardScreens::BuildList(engine::GameObject& panel, float top) {
+    engine::GameObject& view = Below(panel, "List", top);
+    engine::ui::Image& mask = view.AddComponent<engine::ui::Image>();
+    mask.SetSprite(Masks().plain);
+    view.AddComponent<engine::ui::RectMask>();
+    engine::GameObject& content = panel.GetScene().CreateObject("Rows", &view.transform());
+    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
+    scroll.SetContent(&Rect(content));
+    scroll.SetHorizontal(false);
+    scroll.SetInertia(true);
+    auto& list = view.AddComponent<engine::ui::RecyclingListView>();
+    list.SetSceneValues(&scroll, &Rect(content));
+    list.SetSpacing(LeaderboardRows::kSpacing);
+    list.SetSnapping(true);
+    // On the main menu a sideways drag on the list swipes the carousel.
+    if (auto* surface = panel.GetComponentInParent<NewSliderSurfaceElement>())
+        view.AddComponent<ExternalDragNotifier>().SetSceneValues(
+            {.target = &surface->gameObject(), .mode = DragMode::Horizontal, .selfScroller = &scroll});
+    auto& wrapper = view.AddComponent<LeaderboardScrollWrapper>();
+    wrapper.SetSceneValues({.listView = &list,
+                            .scrollRect = &scroll,
+                            .linearVelocityThresholdForClickEvent = kTapVelocityThreshold,
+                            .rankZoneCellViewPrefab = &LeaderboardRows::ZoneRow(),
+                            .cellPrefab = &LeaderboardRows::Row(),
+                            .rectTransform = &Rect(view),
+                            .defaultMaskSprite = Masks().plain,
+                            .snapMaskSprite = Masks().top,
+                            .snapMaskSpriteReverse = Masks().bottom,
+                            .maskImage = &mask});
+    return wrapper;
 }
 
 void LeaderboardScreens::BuildLeaderboardPage(CarouselPage& page, NewCarouselSlider& slider) {

@@ -5,6 +5,7 @@ class GameObject;
 }
 
 class CarouselPage;
+class LeaderboardScrollWrapper;
 class ContentRegistry;
 class NewCarouselSlider;
 
@@ -15,4 +16,7 @@ public:
     static void RegisterScreens(ContentRegistry& registry);
     // The tabs under the page's title; horizontal drags on a list still swipe the carousel.
     static void BuildLeaderboardPage(CarouselPage& page, NewCarouselSlider& slider);
+    // A ranking list filling the panel below its top; inside the main menu's carousel a sideways drag
+    // on it swipes the carousel.
+    static LeaderboardScrollWrapper& BuildList(engine::GameObject& panel, float top);
 };

@@ -2,7 +2,8 @@
 
 class ContentRegistry;
 
-// The league's popups: the league reward popup, which pays a finished league's coins.
+// The league's popups: the rank-progress popup that plays a climb, and the league reward popup that
+// pays a finished league's coins.
 class LeaguePopupScreens {
 public:
     static void RegisterScreens(ContentRegistry& registry);

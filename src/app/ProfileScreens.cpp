@@ -12,6 +12,7 @@
 #include "economy/profile/NewPlayerAccountPopup.h"
 #include "economy/profile/ProfileController.h"
 #include "economy/profile/SettingsPopup.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "leaderboards/LeaderboardCarouselElement.h"
 #include "leaderboards/LeaderboardDataOmbra.h"
 #include "navigation/ContentTypes.h"
 #include "services/GameSetup.h"
@@ -124,7 +126,11 @@ ContentBase& BuildNewPlayerAccountPopup(engine::GameObject& object) {
     view.SetProfileValues(ProfileBlock(card, {0, 90}));
     view.SetSceneValues({.confirmButton = &ScreenWidgets::TextButton(card, "Confirm Button", "Confirm",
                                                                      {0, -340}, {460, 140}),
-                         .refreshLeaderboardPage = {}});
+                         .refreshLeaderboardPage = [] {
+                             // The main menu's leaderboard page, so the new name and avatar show there.
+                             if (auto* page = engine::FindObjectOfType<LeaderboardCarouselElement>(true))
+                                 page->RefreshPage();
+                         }});
     return view;
 }
 

@@ -85,7 +85,8 @@ bool ScreenshotTour::MainMenuPages(std::string& error) {
     }
     const auto picture = [&](CarouselPage& page) {
         const std::string name = "main-menu-" + TourPictures::Slug(page.gameObject().Name());
-        return _pictures.Take(name, error) && PageTabs(page, name, error);
+        return _pictures.Take(name, error) && PageTabs(page, name, error) &&
+               (&page != slider->LeaderboardPage() || PlayerInfoFromARow(page, error));
     };
     if (!picture(*start)) return false;
     // The pages as a player who has chosen a name sees them: the new-account popup the leaderboard
@@ -108,7 +109,7 @@ bool ScreenshotTour::SlideThroughPages(NewCarouselSlider& slider, CarouselPage& 
         if (page == &start || !page->gameObject().ActiveInHierarchy() || !page->pageButton) continue;
         if (!OpenPage(slider, *page))
             NotShown("main menu page " + page->gameObject().Name());
-        else if (!picture(*page) || (page == slider.LeaderboardPage() && !PlayerInfoFromARow(*page, error)))
+        else if (!picture(*page))
             return false;
     }
     return OpenPage(slider, start);

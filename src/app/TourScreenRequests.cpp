@@ -3,7 +3,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/DateTime.h"
 #include "economy/chests/ChestPopupParam.h"
 #include "economy/chests/RewardController.h"
 #include "economy/energy/EnergyController.h"
@@ -20,14 +23,18 @@
 #include "gamedata/ItemSale.h"
 #include "gameplay/UndoElement.h"
 #include "gameplay/level/ContinueOfferPopupParams.h"
+#include "leaderboards/LeaderboardControllerOmbra.h"
+#include "leaderboards/LeaderboardEntryModelOmbra.h"
 #include "leaderboards/LeaderboardMode.h"
 #include "leaderboards/LeaderboardPopupParamsOmbra.h"
+#include "leaderboards/LeaderboardProgressPopupParams.h"
 #include "leaderboards/LeagueReward.h"
 #include "leaderboards/LeagueRewardPopupParams.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
 #include "navigation/OverlayManager.h"
 #include "navigation/PopupManager.h"
+#include "services/OstGm.h"
 
 namespace {
 
@@ -71,6 +78,37 @@ RewardModel LeagueCoins() {
     return reward;
 }
 
+// A league of ten in its new order, the player just climbed from seventh to fourth past the
+// promotion zone's edge, ending in two days.
+LeaderboardParams ClimbedLeague() {
+    LeaderboardParams league;
+    league.LeagueLevel = 2;
+    league.RankingState = RankingState::Updated;
+    league.Mode = static_cast<int>(LeaderboardMode::League);
+    league.ExpireDateTime = DateTime::Now().AddDays(2);
+    constexpr int kRows = 10;
+    constexpr int kPlayerIndex = 3;
+    const LeaderboardControllerOmbra* controller = LeaderboardControllerOmbra::Instance();
+    const std::vector<std::shared_ptr<engine::Sprite>> avatars =
+        controller ? controller->CharacterIcons().Icons : std::vector<std::shared_ptr<engine::Sprite>>{};
+    for (int i = 0; i < kRows; ++i) {
+        auto row = std::make_shared<LeaderboardEntryModelOmbra>();
+        row->PlayerId = i == kPlayerIndex ? OstGm::PlayerId() : 9000 + i;
+        row->PlayerName = i == kPlayerIndex ? "You" : "Rival " + std::to_string(i + 1);
+        row->PlayerRank = static_cast<std::uint32_t>(i + 1);
+        row->PlayerScore = static_cast<float>((kRows - i) * 120);
+        row->RankReward = i < 3 ? 300 - 100 * i : 0;
+        if (controller) row->FlagSprite = controller->CountryFlags().GetFlag(i % 2 ? "GB" : "DE");
+        if (!avatars.empty()) row->ProfilePicture = avatars[static_cast<std::size_t>(i) % avatars.size()];
+        league.LeaderboardEntryData.push_back(std::move(row));
+    }
+    league.PlayerIndex = kPlayerIndex;
+    league.PlayerPreviousRank = 7;
+    league.PromotionRank = 5;
+    league.RelegationRank = 8;
+    return league;
+}
+
 // The profile popups as the main menu opens them.
 std::function<void()> ProfilePopup(void (ProfileController::*open)()) {
     return [open] {
@@ -106,6 +144,8 @@ const std::map<std::string, std::function<void()>>& PopupOpeners() {
              RegisterPopup(std::make_shared<ContinueOfferPopupParams>(
                  GameConfig::Instance().ContinueTimeAmount.Value(), ContinueOfferType::Time));
          }},
+        {ContentTypes::LeaderboardProgressPopup,
+         [] { RegisterPopup(std::make_shared<LeaderboardProgressPopupParams>(ClimbedLeague())); }},
         {ContentTypes::LeagueRewardPopup,
          [] { RegisterPopup(std::make_shared<LeagueRewardPopupParams>(LeagueCoins())); }},
         {ContentTypes::SettingsPopup, ProfilePopup(&ProfileController::OpenSettingsPopup)},

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
+#include "gamedata/PlayerData.h"
 #include "leaderboards/LeaderboardCarouselElement.h"
 #include "leaderboards/LeaderboardControllerOmbra.h"
 #include "leaderboards/LeaderboardDataOmbra.h"
@@ -28,11 +29,13 @@
 namespace {
 
 // The game scene offline, its controller given a league of forty and a world leaderboard of thirty
-// as the server would give them, and the main menu swiped to the leaderboard page.
+// as the server would give them, and the main menu swiped to the leaderboard page by a player who
+// has chosen a name (so no new-account popup covers it).
 class LeaderboardScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(player.Start());
+        PlayerData::SetChangedProfileNameOnce(true);
         test::Feed(*LeaderboardControllerOmbra::Instance(),
                    {{.id = 1, .mode = 0, .rows = 30, .playerAt = 20},
                     {.id = 2, .mode = 2, .rows = 40, .playerAt = 25}});

@@ -89,11 +89,12 @@ TEST(ScreenshotTour, WritesAReadablePictureOfEachScreenAndALineForEach) {
         "22-popup-chest-reward.png",
         "23-popup-chest-reward-open.png",
         "24-popup-kor-reward.png",
-        "25-popup-league-reward.png",
-        "26-popup-settings.png",
-        "27-popup-new-player-account.png",
-        "28-overlay-consent.png",
-        "29-popup-continue-offer.png",
+        "25-popup-leaderboard-progress.png",
+        "26-popup-league-reward.png",
+        "27-popup-settings.png",
+        "28-popup-new-player-account.png",
+        "29-overlay-consent.png",
+        "30-popup-continue-offer.png",
     };
     std::set<std::string> written;
     for (const auto& file : std::filesystem::directory_iterator(folder))

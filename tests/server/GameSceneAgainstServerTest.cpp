@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "gamedata/PlayerData.h"
 #include "leaderboards/Leaderboard.h"
 #include "leaderboards/LeaderboardCarouselElement.h"
 #include "leaderboards/LeaderboardControllerOmbra.h"
@@ -124,6 +125,8 @@ TEST_F(GameSceneAgainstServer, ThePictureTourRunsAgainstTheServer) {
 TEST_F(GameSceneAgainstServer, TheLeaderboardPageShowsThreeTabsOfRivalsAndAWonLevelMovesThePlayer) {
     engine::Random::Shared().Reseed(ScreenshotTour::kSeed);
     ASSERT_TRUE(player.Start());
+    // A player who has chosen a name: no new-account popup covers the page.
+    PlayerData::SetChangedProfileNameOnce(true);
     NewCarouselSlider* slider = app.GetScene().FindObjectOfType<NewCarouselSlider>();
     CarouselPage* page = slider->LeaderboardPage();
     const auto* board = page->gameObject().GetComponent<LeaderboardCarouselElement>();

@@ -22,6 +22,7 @@
 #include "leaderboards/LeaderboardControllerOmbra.h"
 #include "leaderboards/LeaderboardDataOmbra.h"
 #include "leaderboards/LeaderboardMode.h"
+#include "leaderboards/LeaderboardProgressElement.h"
 #include "leaderboards/LeagueReward.h"
 #include "navigation/ContentTypes.h"
 #include "navigation/Nav.h"
@@ -31,6 +32,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/TempFolder.h"
 #include "services/GameSetup.h"
+#include "services/OstGm.h"
 #include "support/LoopbackServer.h"
 #include "support/ServerProcess.h"
 
@@ -161,6 +163,28 @@ TEST_F(LeaguePopupsAgainstServer, AnEndedLeagueIsPaidByItsRewardPopupsOnceAcross
         return std::string();
     });
     EXPECT_EQ(third, "");
+}
+
+TEST_F(LeaguePopupsAgainstServer, AClimbInTheLeagueShowsTheRankProgressPopupWhichClosesItself) {
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    engine::HeadlessApp app;
+    GameScenePlayer player{app};
+    ASSERT_TRUE(player.Start());
+    ASSERT_TRUE(test::StepUntil(
+        app, [] { return League() && League()->PlayerRank() > 1; }, 20.0));
+    const auto progressShown = [] {
+        return Nav::Popup()->CompareActiveContentType(ContentTypes::LeaderboardProgressPopup);
+    };
+    // A won level's score, large enough to pass every rival.
+    LeaderboardControllerOmbra::Instance()->IncreaseScore(100000);
+    ASSERT_TRUE(test::StepUntil(app, progressShown, 20.0));
+    auto* climb = app.GetScene().FindObjectOfType<LeaderboardProgressElement>();
+    ASSERT_NE(climb, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return !progressShown(); }, 5.0)) << "closes itself";
+    const auto& own = climb->LeaderboardData()[static_cast<std::size_t>(climb->PlayerNewIndex())];
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->PlayerId, OstGm::PlayerId());
+    EXPECT_EQ(own->PlayerRank, 1u);
 }
 
 TEST_F(LeaguePopupsAgainstServer, ANameChangedInTheSettingsReachesTheServer) {

@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingListView.h"
+#include "gamedata/PlayerData.h"
 #include "gameplay/GameController.h"
 #include "leaderboards/LeaderboardCarouselElement.h"
 #include "leaderboards/LeaderboardElement.h"
@@ -29,7 +30,7 @@ engine::ScreenRect BoundsOf(const engine::Component& component) {
 }
 
 // The game in a real window, its controller given a league of 500 as the server would give it, and
-// the main menu clicked over to the leaderboard page.
+// the main menu clicked over to the leaderboard page by a player who has chosen a name.
 class WindowLeaderboard : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -44,6 +45,7 @@ protected:
                        GameScenePlayer::ActivePanel() == ContentTypes::MainMenuPanel;
             },
             10.0));
+        PlayerData::SetChangedProfileNameOnce(true);
         test::Feed(*LeaderboardControllerOmbra::Instance(),
                    {{.id = 2, .mode = 2, .rows = 500, .playerAt = 250}});
         auto* slider = session.GetEngine().GetScene().FindObjectOfType<NewCarouselSlider>();
