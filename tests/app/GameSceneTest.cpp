@@ -33,10 +33,10 @@ TEST(GameScene, AScreenWithoutAViewIsNamedInTheLogAndTheGameGoesOn) {
     engine::HeadlessApp app;
     ASSERT_TRUE(GameScenePlayer(app).Start());
     test::LogCapture log;
-    Nav::Popup()->Register(ContentTypes::LeaderboardProgressPopup);
+    Nav::Popup()->Register(ContentTypes::MultiplyPopup);
     Nav::Overlay()->Open(ContentTypes::LeaderboardLoadingOverlay);
     app.RunFor(1.0);
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "\"LeaderboardProgressPopup\""));
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "\"MultiplyPopup\""));
     EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "\"LeaderboardLoadingOverlay\""));
 
     Nav::Popup()->Register(ContentTypes::BuyEnergyPopup);

@@ -9,6 +9,7 @@
 #include "app/GameScene.h"
 #include "app/NavigationSceneBuilder.h"
 #include "economy/notices/InformationPopupParams.h"
+#include "economy/rewards/RewardSourceType.h"
 #include "engine/Application.h"
 #include "engine/HeadlessApp.h"
 #include "engine/Routine.h"
@@ -17,6 +18,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/victory/VictoryPanelParams.h"
+#include "leaderboards/LeagueReward.h"
+#include "leaderboards/LeagueRewardPopupParams.h"
 #include "navigation/AsyncPopupParams.h"
 #include "navigation/AsyncPopupView.h"
 #include "navigation/ContentTypes.h"
@@ -28,6 +31,14 @@
 #include "platform/UrlOpener.h"
 
 namespace {
+
+RewardModel LeagueCoins() {
+    RewardModel reward;
+    reward.SourceType = RewardSourceType::Leaderboard;
+    reward.SourceId = 1;
+    reward.CustomReward = std::make_shared<LeagueReward>(2, 3, 250.0f);
+    return reward;
+}
 
 // Content that never arrives.
 class EndlessPopup : public AsyncPopupView {
@@ -102,7 +113,11 @@ TEST_F(NavigationSceneTest, EveryRegisteredScreenOpensAndClosesThroughItsManager
                 manager = Nav::Panel();
                 break;
             case ContentKind::Popup:
-                Nav::Popup()->Register(entry.ContentType);
+                // The league reward popup opens only with a league reward.
+                if (entry.ContentType == ContentTypes::LeagueRewardPopup)
+                    Nav::Popup()->Register(std::make_shared<LeagueRewardPopupParams>(LeagueCoins()));
+                else
+                    Nav::Popup()->Register(entry.ContentType);
                 manager = Nav::Popup();
                 break;
             case ContentKind::Overlay:

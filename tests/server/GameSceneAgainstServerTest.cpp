@@ -29,7 +29,9 @@
 #include "navigation/CarouselButtonBehaviour.h"
 #include "navigation/CarouselPage.h"
 #include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
 #include "navigation/NewCarouselSlider.h"
+#include "navigation/PopupManager.h"
 #include "platform/TempFolder.h"
 #include "services/GameSetup.h"
 #include "services/OstGm.h"
@@ -131,6 +133,9 @@ TEST_F(GameSceneAgainstServer, TheLeaderboardPageShowsThreeTabsOfRivalsAndAWonLe
     CarouselPage* page = slider->LeaderboardPage();
     const auto* board = page->gameObject().GetComponent<LeaderboardCarouselElement>();
     const auto openPage = [&] {
+        // The rank-progress popup a climb brings closes by itself before the tap.
+        app.RunUntil([] { return Nav::Popup()->ActivePopupView() == nullptr; }, 5.0);
+        app.RunFor(1.0);
         const glm::vec2 button =
             page->pageButton->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenBounds().Center();
         player.Tap(button);
