@@ -168,9 +168,10 @@ ProfileController& ProfileScreens::BuildProfileController(engine::GameObject& pa
     return controller;
 }
 
+// Beside the page's title, clear of the hourly reward under it.
 void ProfileScreens::BuildSettingsButton(engine::GameObject& gamePage, ProfileController& controller) {
-    engine::ui::Button& button = ScreenWidgets::TextButton(
-        gamePage, "Settings Button", "Settings", {-390, 520}, {260, 100}, ScreenWidgets::kCardColor);
+    engine::ui::Button& button = ScreenWidgets::TextButton(gamePage, "Settings Button", "Settings",
+                                                           {420, 700}, {190, 90}, ScreenWidgets::kCardColor);
     engine::ObjectRef<ProfileController> profile(controller);
     button.OnClick.Add([profile] {
         if (profile) profile->OpenSettingsPopup();
