@@ -23,6 +23,7 @@
 #include "leaderboards/LeaderboardControllerOmbra.h"
 #include "leaderboards/LeaderboardElement.h"
 #include "leaderboards/LeaderboardPlayerCellElement.h"
+#include "leaderboards/LeaderboardProgressElement.h"
 #include "leaderboards/LeaderboardScrollWrapper.h"
 #include "navigation/CarouselButtonBehaviour.h"
 #include "navigation/CarouselPage.h"
@@ -38,6 +39,14 @@ constexpr int kMidLevelThrows = 3;
 // Long enough for any opening, closing or page slide to play out.
 constexpr double kSettleSeconds = 1.0;
 constexpr double kOpenSeconds = 20.0;
+
+// The rank-progress popup's climb, played to the list set down in its new order.
+void WaitForTheClimb(engine::HeadlessApp& app) {
+    const LeaderboardProgressElement* climb = app.GetScene().FindObjectOfType<LeaderboardProgressElement>();
+    if (!climb) return;
+    app.RunUntil([climb] { return climb->IsAnimating(); }, kSettleSeconds);
+    app.RunUntil([climb] { return !climb->IsAnimating(); }, kOpenSeconds);
+}
 // The built-in settings with the reward chests and the skin shop switched on.
 constexpr const char* kSettings = R"({"rewardEnabled": true})";
 
@@ -282,6 +291,7 @@ bool ScreenshotTour::ShowScreen(ContentKind kind, const std::string& contentType
     }
     const std::string name =
         (kind == ContentKind::Overlay ? "overlay-" : "popup-") + TourPictures::Slug(contentType);
+    if (contentType == ContentTypes::LeaderboardProgressPopup) WaitForTheClimb(_app);
     if (!_pictures.Take(name, error)) return false;
     if (const auto look = TourScreenRequests::SecondLookAt(contentType)) {
         ContentBase* view = manager.ActiveView();
