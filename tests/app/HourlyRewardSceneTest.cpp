@@ -46,11 +46,7 @@ protected:
     HourlyRewardElement* Element() { return app.GetScene().FindObjectOfType<HourlyRewardElement>(); }
     // Shown or not.
     engine::GameObject& Find(const std::string& name) {
-        for (engine::ui::RectTransform* rect :
-             app.GetScene().FindObjectsOfType<engine::ui::RectTransform>(true))
-            if (rect->gameObject().Name() == name) return rect->gameObject();
-        ADD_FAILURE() << "no " << name;
-        return app.GetScene().CreateObject(name);
+        return game_scene::NamedObject(app.GetScene(), name);
     }
     bool Shown(const std::string& name) { return Find(name).ActiveInHierarchy(); }
     void Click(const std::string& name) { Find(name).GetComponent<engine::ui::Button>()->Click(); }

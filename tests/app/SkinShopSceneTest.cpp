@@ -7,6 +7,7 @@
 #include "ads/OstAd.h"
 #include "app/GameScene.h"
 #include "app/GameScenePlayer.h"
+#include "app/GameSceneSupport.h"
 #include "economy/shop/BuyCoinPopupParams.h"
 #include "economy/shop/MovingCrystalAnimator.h"
 #include "economy/skins/CoinSkinShopTab.h"
@@ -73,11 +74,7 @@ protected:
         return *app.GetScene().FindObjectOfType<SkinElement>(true);
     }
     engine::GameObject& Find(const std::string& name) {
-        for (engine::ui::RectTransform* rect :
-             app.GetScene().FindObjectsOfType<engine::ui::RectTransform>(true))
-            if (rect->gameObject().Name() == name) return rect->gameObject();
-        ADD_FAILURE() << "no " << name;
-        return app.GetScene().CreateObject(name);
+        return game_scene::NamedObject(app.GetScene(), name);
     }
     bool Shown(const std::string& name) { return Find(name).ActiveInHierarchy(); }
     void Click(const std::string& name) { Find(name).GetComponent<engine::ui::Button>()->Click(); }
