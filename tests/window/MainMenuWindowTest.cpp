@@ -14,6 +14,7 @@
 #include "app/GameScenePlayer.h"
 #include "app/GameSceneSupport.h"
 #include "app/ScreenWidgets.h"
+#include "economy/profile/SettingsPopup.h"
 #include "economy/skins/SkinElement.h"
 #include "economy/skins/SkinShopTab.h"
 #include "engine/GameObject.h"
@@ -190,6 +191,40 @@ TEST_F(MainMenuWindow, TheSkinShopShowsFifteenSetsAndTheOneWonAndUsedPlaysInTheN
         EXPECT_EQ(ball->GetComponent<engine::SpriteRenderer>()->GetSprite(), sprite) << colour;
     }
     EXPECT_GT(drawn, 0) << "no ball of " << BallNames::Name(set) << " in the ring";
+}
+
+TEST_F(MainMenuWindow, TheSettingsPopupCyclesTheAvatarFlipsVibrationAndCloses) {
+    const ScreenPicture menu = Capture("window-settings-menu.png");
+    ClickOn("Settings Button");
+    session.RunFor(kLookSeconds);
+    const auto shownPopup = [&]() -> SettingsPopup* {
+        const std::vector<SettingsPopup*> shown = Scene().FindObjectsOfType<SettingsPopup>();
+        return shown.empty() ? nullptr : shown.front();
+    };
+    SettingsPopup* popup = shownPopup();
+    ASSERT_NE(popup, nullptr) << "the settings popup is not shown";
+    const ScreenPicture shown = Capture("window-settings-popup.png");
+    const engine::ScreenRect row = BoundsOf(Named("Vibration"));
+    EXPECT_LT(shown.ShareLike(menu, row, 0.05f), 0.5f) << "the popup's card is not drawn";
+    EXPECT_GT(shown.ShareNear(row, ScreenWidgets::kCardColor, 0.05f), 0.3f)
+        << "the popup's card is not drawn";
+
+    const auto avatar = [&] { return Named("Avatar").GetComponent<engine::ui::Image>()->GetSprite(); };
+    const auto before = avatar();
+    const int index = popup->CurrentProfileSpriteIndex();
+    ClickOn("Next Avatar");
+    session.RunFor(0.5);
+    EXPECT_NE(popup->CurrentProfileSpriteIndex(), index);
+    EXPECT_NE(avatar(), before);
+
+    const bool vibration = PlayerData::Instance().Vibration();
+    ClickOn("Vibration Toggle");
+    session.RunFor(0.5);
+    EXPECT_NE(PlayerData::Instance().Vibration(), vibration);
+
+    ClickOn(popup->CloseButton->gameObject());
+    session.RunFor(kLookSeconds);
+    EXPECT_EQ(shownPopup(), nullptr) << "the popup stays open";
 }
 
 }  // namespace
