@@ -15,6 +15,8 @@
 #include "app/GameSceneSupport.h"
 #include "app/ScreenWidgets.h"
 #include "economy/profile/SettingsPopup.h"
+#include "economy/rewards/RewardModel.h"
+#include "economy/rewards/RewardSourceType.h"
 #include "economy/skins/SkinElement.h"
 #include "economy/skins/SkinShopTab.h"
 #include "engine/GameObject.h"
@@ -29,7 +31,11 @@
 #include "gameplay/BallNames.h"
 #include "gameplay/GameController.h"
 #include "gameplay/LevelBehaviour.h"
+#include "leaderboards/LeagueReward.h"
+#include "leaderboards/LeagueRewardPopupParams.h"
 #include "navigation/ContentTypes.h"
+#include "navigation/Nav.h"
+#include "navigation/PopupManager.h"
 #include "platform/AppInfo.h"
 #include "platform/Preferences.h"
 #include "platform/TempFolder.h"
@@ -225,6 +231,27 @@ TEST_F(MainMenuWindow, TheSettingsPopupCyclesTheAvatarFlipsVibrationAndCloses) {
     ClickOn(popup->CloseButton->gameObject());
     session.RunFor(kLookSeconds);
     EXPECT_EQ(shownPopup(), nullptr) << "the popup stays open";
+}
+
+TEST_F(MainMenuWindow, TheLeagueRewardPopupsClaimRaisesTheCoinCounterByItsCoins) {
+    const ScreenPicture menu = Capture("window-league-reward-menu.png");
+    RewardModel reward;
+    reward.SourceType = RewardSourceType::Leaderboard;
+    reward.SourceId = 1;
+    reward.CustomReward = std::make_shared<LeagueReward>(2, 3, 250.0f);
+    const int before = PlayerData::CoinAmount();
+    Nav::Popup()->Register(std::make_shared<LeagueRewardPopupParams>(reward));
+    const auto shown = [] { return Nav::Popup()->CompareActiveContentType(ContentTypes::LeagueRewardPopup); };
+    ASSERT_TRUE(session.RunUntil(shown, kLookSeconds));
+    session.RunFor(kLookSeconds);
+    const ScreenPicture popup = Capture("window-league-reward-popup.png");
+    EXPECT_LT(popup.ShareLike(menu, BoundsOf(Named("Coin Icon")), 0.05f), 0.5f) << "the popup is not drawn";
+
+    ClickOn("Claim Button");
+    session.RunFor(kLookSeconds);
+    EXPECT_FALSE(shown()) << "the claim did not close the popup";
+    EXPECT_EQ(PlayerData::CoinAmount(), before + 250);
+    EXPECT_EQ(TextOf("Coins"), std::to_string(before + 250));
 }
 
 }  // namespace
